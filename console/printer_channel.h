@@ -1,0 +1,33 @@
+// The printer channel: the screen's placement rules on an 80-column line with
+// its own column, CR LF line ends and no pending wrap. It only produces bytes;
+// the console hands them to the host.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orthix {
+
+class PrinterChannel {
+ public:
+  static constexpr int kWidth = 80;
+
+  void write_text(std::string_view text);
+  void end_line();
+  void write_line(std::string_view text);
+  void write_number(std::int16_t n);
+  void write_zoned(std::string_view text);
+  void tab_to(int n);
+
+  int column() const { return column_; }
+  // The bytes produced since the last call.
+  std::string take_output();
+
+ private:
+  void put(char c);
+  int column_ = 1;
+  std::string output_;
+};
+
+}  // namespace orthix

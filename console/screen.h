@@ -1,0 +1,70 @@
+// The PC colour text screen: two pages at a width of 80 or 40 columns, the
+// current colours, the cursor, and the placement rules every screen relies on
+// (print position, pending wrap, fit rule, print zones, the scrolling area of
+// rows 1-24 with row 25 outside it). Pure state; no I/O.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "console/page.h"
+#include "console/picture.h"
+
+namespace orthix {
+
+class Screen {
+ public:
+  Screen();
+
+  int width() const { return width_; }
+  int active_page() const { return active_; }
+  int visible_page() const { return visible_; }
+  const Page& page(int n) const { return pages_[static_cast<std::size_t>(n)]; }
+  int foreground() const { return fg_; }
+  int background() const { return bg_; }
+  bool cursor_visible() const { return cursor_visible_; }
+  CursorShape cursor_shape() const { return shape_; }
+  const PrintPosition& position() const { return active_ref().position; }
+
+  void set_width(int w);
+  void set_pages(int active, int visible);
+  void copy_page(int from, int to);
+  void clear_screen();
+  void set_color(std::optional<int> fg, std::optional<int> bg = std::nullopt);
+  void locate(std::optional<int> row, std::optional<int> column = std::nullopt,
+              std::optional<int> visible = std::nullopt, std::optional<int> start = std::nullopt,
+              std::optional<int> stop = std::nullopt);
+  void write_text(std::string_view text);
+  void end_line();
+  void write_line(std::string_view text);
+  void write_number(std::int16_t n);
+  void write_zoned(std::string_view text);
+  void tab_to(int n);
+
+  // One character at the print position without the fit rule (the line
+  // editor's echo and a prompt use this): a pending wrap is taken first.
+  void put_char(std::uint8_t code);
+  // Direct cell access for the line editor's redraw.
+  void set_cell(int row, int column, std::uint8_t code);
+
+  // The visible page as the display shows it.
+  Picture picture() const;
+
+ private:
+  Page& active_ref() { return pages_[static_cast<std::size_t>(active_)]; }
+  const Page& active_ref() const { return pages_[static_cast<std::size_t>(active_)]; }
+  Cell blank() const;
+
+  std::array<Page, 2> pages_{};
+  int width_ = 80;
+  int active_ = 0;
+  int visible_ = 0;
+  int fg_ = 7;
+  int bg_ = 0;
+  bool cursor_visible_ = false;
+  CursorShape shape_{};
+};
+
+}  // namespace orthix

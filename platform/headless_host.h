@@ -1,0 +1,78 @@
+// A host on virtual time for tests: key presses are scripted with the moment
+// each is pressed, every wait moves the clock forward at once, and tones,
+// bells and printer bytes are recorded with their virtual times.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/host.h"
+
+namespace orthix {
+
+struct ToneEvent {
+  int frequency = 0;
+  double start = 0;     // virtual seconds
+  double seconds = 0;   // length
+  friend bool operator==(const ToneEvent&, const ToneEvent&) = default;
+};
+
+struct TimedKey {
+  KeyPress key;
+  double at = 0;  // virtual seconds
+};
+
+class HeadlessHost : public Host {
+ public:
+  // Thrown when the program waits for a key that the script does not have
+  // (and, for a poll loop, after idle_limit virtual seconds without one), so
+  // a test ends where its script ends.
+  struct OutOfKeys {};
+
+  HeadlessHost();
+
+  // --- the script -----------------------------------------------------------
+  // Pressed at the moment the program first waits after `at`, or at once
+  // when at is 0 (the default: keys typed ahead).
+  void press(KeyPress key, double at = 0);
+  void press_code(std::uint8_t code, double at = 0) { press(KeyPress::character(code), at); }
+  void press_scan(std::uint8_t scan_code, double at = 0) { press(KeyPress::special(scan_code), at); }
+  // Every byte of text as a character key.
+  void type(std::string_view text, double at = 0);
+  std::size_t keys_left() const { return script_.size(); }
+  double idle_limit = 120.0;
+
+  // --- what the program did -------------------------------------------------
+  double virtual_now = 0;
+  TimeOfDay clock_time{12, 0, 0, 0};
+  std::vector<ToneEvent> tones;
+  std::vector<double> bells;
+  int silences = 0;
+  int status_byte = 0;  // what printer_status answers
+  std::string printer_bytes;        // the printout under way
+  std::vector<std::string> printouts;  // finished printouts
+  int presents = 0;
+  Picture last_picture{};
+  std::vector<double> key_waits;  // virtual moments the program asked for a key
+
+  // --- Host -----------------------------------------------------------------
+  void present(const Picture& picture) override;
+  std::optional<KeyPress> read_key(double deadline) override;
+  double now() override { return virtual_now; }
+  TimeOfDay time_of_day() override { return clock_time; }
+  void start_tone(int frequency, double seconds) override;
+  void silence() override;
+  void ring_bell() override;
+  int printer_status() override { return status_byte; }
+  void printer_send(std::string_view bytes) override { printer_bytes.append(bytes); }
+  void printer_finish() override;
+
+ private:
+  std::deque<TimedKey> script_;
+  double last_key_time_ = 0;
+};
+
+}  // namespace orthix
