@@ -1,0 +1,2 @@
+#include "app/sound_options.h"
+namespace orthix { void show_sound_options(Console&, ProgramState&) {} }

@@ -1,0 +1,2 @@
+#include "reports/missed_on_screen.h"
+namespace orthix { void list_missed_on_screen(Console&, const ProgramState&) {} }

@@ -1,0 +1,2 @@
+#include "screens/instructions.h"
+namespace orthix { void show_instructions(Console&) {} }

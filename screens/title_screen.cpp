@@ -1,0 +1,2 @@
+#include "screens/title_screen.h"
+namespace orthix { void show_title_screen(Console&) {} }

@@ -1,0 +1,56 @@
+// Drives the console (or the whole program) on the headless host and reads
+// cells back: the common fixture of the screen and whole-program tests.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/program_state.h"
+#include "app/run_program.h"
+#include "console/console.h"
+#include "platform/headless_host.h"
+
+namespace orthix::testing {
+
+struct ProgramHarness {
+  HeadlessHost host;
+  Console console{host};
+  ProgramState state;
+
+  // Runs the whole program until it ends (its exit status) or until it waits
+  // for a key the script does not have (nullopt).
+  std::optional<int> run() {
+    try {
+      return run_program(console, state);
+    } catch (const HeadlessHost::OutOfKeys&) {
+      return std::nullopt;
+    } catch (const ProgramExit& e) {
+      return e.status;
+    }
+  }
+
+  // Runs any screen procedure the same way; true when it returned.
+  template <typename F>
+  bool call(F&& f) {
+    try {
+      f();
+      return true;
+    } catch (const HeadlessHost::OutOfKeys&) {
+      return false;
+    }
+  }
+
+  const Page& page(int n = 0) const { return console.screen().page(n); }
+  const Cell& cell(int row, int column, int page_number = 0) const { return page(page_number).at(row, column); }
+
+  // The characters of one row from column `from` to `to` (inclusive) as bytes.
+  std::string text(int row, int from, int to, int page_number = 0) const {
+    std::string s;
+    for (int c = from; c <= to; ++c) s += static_cast<char>(cell(row, c, page_number).code);
+    return s;
+  }
+  // A whole row at the current width.
+  std::string row(int r, int page_number = 0) const { return text(r, 1, console.screen().width(), page_number); }
+};
+
+}  // namespace orthix::testing
