@@ -1,0 +1,137 @@
+// The console's keyboard, clock, pauses, speaker timing and printer glue:
+// every wait shows the picture first and stores keys pressed meanwhile.
+#include "console/console.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orthix {
+
+Console::Console(Host& host) : host_(host) {}
+
+void Console::present() {
+  Picture pic = screen_.picture();
+  if (editing_cursor_) {
+    pic.cursor_visible = true;
+    pic.cursor_shape = *editing_cursor_;
+  }
+  host_.present(pic);
+}
+
+void Console::store_key(KeyPress key) {
+  // A full buffer refuses the key with the bell, as the PC keyboard does.
+  if (!keys_.push(key)) host_.ring_bell();
+}
+
+void Console::collect_waiting_keys() {
+  const double now = host_.now();
+  while (auto k = host_.read_key(now)) store_key(*k);
+}
+
+bool Console::wait_until(double deadline, bool stop_at_key) {
+  present();
+  while (host_.now() < deadline) {
+    auto k = host_.read_key(deadline);
+    if (!k) continue;
+    store_key(*k);
+    if (stop_at_key) return true;
+  }
+  return false;
+}
+
+std::string Console::wait_key() {
+  if (keys_.empty()) {
+    present();
+    while (keys_.empty()) {
+      if (auto k = host_.read_key(kForever)) store_key(*k);
+    }
+  }
+  const KeyPress k = *keys_.pop();
+  return std::string(1, static_cast<char>(k.code));
+}
+
+std::string Console::poll_key() {
+  if (keys_.empty()) {
+    present();
+    if (auto k = host_.read_key(host_.now() + kPollRestSeconds)) store_key(*k);
+  }
+  auto k = keys_.pop();
+  if (!k) return {};
+  if (k->is_character()) return std::string(1, static_cast<char>(k->code));
+  return std::string{'\0', static_cast<char>(k->scan)};
+}
+
+float Console::seconds_since_midnight() {
+  const TimeOfDay t = host_.time_of_day();
+  return static_cast<float>(t.hours * 3600 + t.minutes * 60 + t.seconds) + static_cast<float>(t.hundredths) / 100.0f;
+}
+
+void Console::count_steps(std::int64_t steps) {
+  if (steps <= 0) return;
+  wait_until(host_.now() + static_cast<double>(steps) * kSecondsPerStep, false);
+}
+
+void Console::sleep_seconds(int n) {
+  if (n <= 0) return;
+  // 18 ticks a second and one more for every five, remainders 3 and 4 upwards.
+  const long ticks = 18L * n + (static_cast<long>(n) + 2) / 5;
+  // Keys already pressed belong before the wait and must not end it.
+  collect_waiting_keys();
+  wait_until(host_.now() + static_cast<double>(ticks) / kTicksPerSecond, true);
+}
+
+void Console::play_tone(int frequency, double ticks) {
+  const double seconds = std::max(ticks, 0.0) / kTicksPerSecond;
+  const bool busy = host_.now() < speaker_free_at_;
+  if (busy) wait_until(speaker_free_at_, false);
+  // A tone that had to wait follows the one before without a gap on the
+  // program's clock, however late the wait woke.
+  const double start = busy ? speaker_free_at_ : host_.now();
+  host_.start_tone(frequency, seconds);
+  speaker_free_at_ = start + seconds;
+}
+
+void Console::beep() {
+  if (host_.now() < speaker_free_at_) wait_until(speaker_free_at_, false);
+  host_.ring_bell();
+}
+
+void Console::silence() {
+  host_.silence();
+  speaker_free_at_ = 0.0;
+}
+
+int Console::printer_status() { return host_.printer_status(); }
+
+void Console::flush_printer() {
+  const std::string bytes = printer_.take_output();
+  if (!bytes.empty()) host_.printer_send(bytes);
+}
+
+void Console::printer_write_text(std::string_view text) {
+  printer_.write_text(text);
+  flush_printer();
+}
+void Console::printer_end_line() {
+  printer_.end_line();
+  flush_printer();
+}
+void Console::printer_write_line(std::string_view text) {
+  printer_.write_line(text);
+  flush_printer();
+}
+void Console::printer_write_number(std::int16_t n) {
+  printer_.write_number(n);
+  flush_printer();
+}
+void Console::printer_write_zoned(std::string_view text) {
+  printer_.write_zoned(text);
+  flush_printer();
+}
+void Console::printer_tab_to(int n) {
+  printer_.tab_to(n);
+  flush_printer();
+}
+void Console::printer_end_printout() { host_.printer_finish(); }
+
+}  // namespace orthix

@@ -1,0 +1,147 @@
+// The text screen's placement rules: where every write puts its cells and
+// where it leaves the print position.
+#include "console/screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/text_helpers.h"
+
+namespace orthix {
+
+namespace {
+constexpr int kScrollBottom = 24;  // rows 1-24 scroll; row 25 lies outside
+constexpr int kZone = 14;
+}  // namespace
+
+Screen::Screen() {
+  for (auto& p : pages_) p.cells.fill(Cell::make(32, 7, 0, false));
+}
+
+Cell Screen::blank() const { return Cell::make(32, fg_, bg_, fg_ >= 16); }
+
+void Screen::set_width(int w) {
+  if (w == width_) return;
+  width_ = w;
+  for (auto& p : pages_) {
+    p.cells.fill(Cell::make(32, 7, 0, false));
+    p.position = PrintPosition{};
+  }
+  active_ = 0;
+  visible_ = 0;
+  shape_ = CursorShape{};
+}
+
+void Screen::set_pages(int active, int visible) {
+  active_ = active;
+  visible_ = visible;
+}
+
+void Screen::copy_page(int from, int to) {
+  if (from == to) return;
+  pages_[static_cast<std::size_t>(to)].cells = pages_[static_cast<std::size_t>(from)].cells;
+}
+
+void Screen::clear_screen() {
+  Page& p = active_ref();
+  const Cell b = blank();
+  for (int r = 1; r <= kScrollBottom; ++r)
+    for (int c = 1; c <= kMaxColumns; ++c) p.at(r, c) = b;
+  p.position = PrintPosition{};
+}
+
+void Screen::set_color(std::optional<int> fg, std::optional<int> bg) {
+  if (fg) fg_ = *fg;
+  if (bg) bg_ = *bg;
+}
+
+void Screen::locate(std::optional<int> row, std::optional<int> column, std::optional<int> visible,
+                    std::optional<int> start, std::optional<int> stop) {
+  PrintPosition& pos = active_ref().position;
+  if (row) pos.row = *row;
+  if (column) pos.column = *column;
+  if (visible) cursor_visible_ = *visible != 0;
+  if (start) {
+    shape_.start = *start;
+    shape_.stop = stop ? *stop : *start;
+  } else if (stop) {
+    shape_.stop = *stop;
+  }
+}
+
+void Screen::put_char(std::uint8_t code) {
+  PrintPosition& pos = active_ref().position;
+  if (pos.column > width_) end_line();
+  active_ref().at(pos.row, pos.column) = Cell::make(code, fg_, bg_, fg_ >= 16);
+  ++pos.column;
+}
+
+void Screen::set_cell(int row, int column, std::uint8_t code) {
+  active_ref().at(row, column) = Cell::make(code, fg_, bg_, fg_ >= 16);
+}
+
+void Screen::write_text(std::string_view text) {
+  const int c = active_ref().position.column - 1;
+  const auto length = static_cast<long>(text.size());
+  if (length > width_ - c && c != 0) end_line();
+  for (char ch : text) put_char(static_cast<std::uint8_t>(ch));
+}
+
+void Screen::end_line() {
+  Page& p = active_ref();
+  PrintPosition& pos = p.position;
+  pos.column = 1;
+  if (pos.row >= kRows) pos.row = kScrollBottom;
+  if (pos.row == kScrollBottom) {
+    // Rows 2-24 move up one; row 24 comes in blank; row 25 stays.
+    std::copy(p.cells.begin() + kMaxColumns, p.cells.begin() + kScrollBottom * kMaxColumns, p.cells.begin());
+    const Cell b = blank();
+    for (int c = 1; c <= kMaxColumns; ++c) p.at(kScrollBottom, c) = b;
+  } else {
+    ++pos.row;
+  }
+}
+
+void Screen::write_line(std::string_view text) {
+  write_text(text);
+  end_line();
+}
+
+void Screen::write_number(std::int16_t n) { write_text(format_number(n)); }
+
+void Screen::write_zoned(std::string_view text) {
+  write_text(text);
+  const int c = active_ref().position.column - 1;
+  const int b = kZone - (c % kZone);
+  if (width_ - c >= b + kZone) {
+    for (int i = 0; i < b; ++i) put_char(' ');
+  } else if (c != 0) {
+    end_line();
+  }
+}
+
+void Screen::tab_to(int n) {
+  if (n < 0) n = 0;
+  if (n > width_) n %= width_;
+  const int t = std::max(n - 1, 0);
+  int c = active_ref().position.column - 1;
+  if (c > t) {
+    end_line();
+    c = 0;
+  }
+  for (int i = c; i < t; ++i) put_char(' ');
+}
+
+Picture Screen::picture() const {
+  Picture pic;
+  const Page& p = pages_[static_cast<std::size_t>(visible_)];
+  pic.page = &p;
+  pic.width = width_;
+  pic.cursor_row = std::clamp(p.position.row, 1, kRows);
+  pic.cursor_column = std::clamp(p.position.column, 1, width_);
+  pic.cursor_visible = cursor_visible_;
+  pic.cursor_shape = shape_;
+  return pic;
+}
+
+}  // namespace orthix

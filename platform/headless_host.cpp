@@ -1,0 +1,52 @@
+// The headless host: scripted keys on a virtual clock that every wait moves
+// forward at once.
+#include "platform/headless_host.h"
+
+#include <cmath>
+
+namespace orthix {
+
+HeadlessHost::HeadlessHost() = default;
+
+void HeadlessHost::press(KeyPress key, double at) { script_.push_back(TimedKey{key, at}); }
+
+void HeadlessHost::type(std::string_view text, double at) {
+  for (char c : text) press(KeyPress::character(static_cast<std::uint8_t>(c)), at);
+}
+
+void HeadlessHost::present(const Picture& picture) {
+  ++presents;
+  last_picture = picture;
+}
+
+std::optional<KeyPress> HeadlessHost::read_key(double deadline) {
+  if (std::isinf(deadline)) key_waits.push_back(virtual_now);
+  if (!script_.empty()) {
+    const TimedKey& next = script_.front();
+    if (next.at <= virtual_now || next.at <= deadline) {
+      if (next.at > virtual_now) virtual_now = next.at;
+      const KeyPress k = next.key;
+      script_.pop_front();
+      last_key_time_ = virtual_now;
+      return k;
+    }
+  }
+  if (script_.empty() && (std::isinf(deadline) || deadline > last_key_time_ + idle_limit)) throw OutOfKeys{};
+  if (deadline > virtual_now) virtual_now = deadline;
+  return std::nullopt;
+}
+
+void HeadlessHost::start_tone(int frequency, double seconds) {
+  tones.push_back(ToneEvent{frequency, virtual_now, seconds});
+}
+
+void HeadlessHost::silence() { ++silences; }
+
+void HeadlessHost::ring_bell() { bells.push_back(virtual_now); }
+
+void HeadlessHost::printer_finish() {
+  printouts.push_back(printer_bytes);
+  printer_bytes.clear();
+}
+
+}  // namespace orthix

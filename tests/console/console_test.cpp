@@ -1,0 +1,171 @@
+// The console's key reads, timed waits, counted pauses and speaker timing on
+// virtual time.
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless_host.h"
+
+namespace orthix {
+namespace {
+
+constexpr double kTick = 1.0 / 18.2;
+
+struct ConsoleTest : ::testing::Test {
+  HeadlessHost host;
+  Console console{host};
+};
+
+TEST_F(ConsoleTest, WaitKeyAndPollKeyTexts) {
+  host.press_scan(scan::up);
+  host.press_code('a');
+  host.press_scan(scan::down);
+  EXPECT_EQ(console.wait_key(), std::string(1, '\0'));
+  EXPECT_EQ(console.poll_key(), "a");
+  EXPECT_EQ(console.poll_key(), (std::string{'\0', static_cast<char>(80)}));
+  EXPECT_EQ(console.poll_key(), "");
+}
+
+TEST_F(ConsoleTest, WaitKeyShowsThePictureAndWaitsForTheKey) {
+  console.locate(3, 3);
+  console.write_text("hi");
+  host.press_code('x', 5.0);
+  EXPECT_EQ(console.wait_key(), "x");
+  EXPECT_DOUBLE_EQ(host.virtual_now, 5.0);
+  ASSERT_GE(host.presents, 1);
+  EXPECT_EQ(host.last_picture.cell(3, 3).code, 'h');
+}
+
+TEST_F(ConsoleTest, PollRestsBrieflyWhenNoKeyIsWaiting) {
+  host.press_code('k', 1.0);
+  int polls = 0;
+  while (console.poll_key().empty()) ++polls;
+  EXPECT_GE(polls, 150);
+  EXPECT_LE(polls, 200) << "each empty poll rests about 5 ms";
+}
+
+TEST_F(ConsoleTest, SleepSecondsLastsItsTicks) {
+  struct Case { int n; int ticks; };
+  for (const Case c : {Case{1, 18}, Case{2, 36}, Case{3, 55}, Case{4, 73}, Case{5, 91}, Case{7, 127}}) {
+    const double start = host.virtual_now;
+    console.sleep_seconds(c.n);
+    EXPECT_NEAR(host.virtual_now - start, c.ticks * kTick, 1e-9) << c.n;
+  }
+}
+
+TEST_F(ConsoleTest, SleepEndsAtAKeyThatStaysQueued) {
+  host.press_code('z', 10 * kTick);
+  console.sleep_seconds(3);
+  EXPECT_NEAR(host.virtual_now, 10 * kTick, 1e-9);
+  EXPECT_EQ(console.wait_key(), "z");
+}
+
+TEST_F(ConsoleTest, KeyAlreadyWaitingDoesNotShortenTheSleep) {
+  host.press_code('q');
+  console.count_steps(1000);  // the key arrives while the program is busy
+  const double start = host.virtual_now;
+  console.sleep_seconds(2);
+  EXPECT_NEAR(host.virtual_now - start, 36 * kTick, 1e-9);
+  EXPECT_EQ(console.wait_key(), "q");
+}
+
+TEST_F(ConsoleTest, CountedPauseLastsFourMicrosecondsAStepAndKeepsKeys) {
+  host.press_code('a', 0.5);
+  host.press_code('b', 0.6);
+  console.count_steps(250000);
+  EXPECT_NEAR(host.virtual_now, 1.0, 1e-9);
+  console.count_steps(25000);
+  EXPECT_NEAR(host.virtual_now, 1.1, 1e-9);
+  EXPECT_EQ(console.keys().size(), 2u);
+  EXPECT_EQ(console.wait_key(), "a");
+  EXPECT_EQ(console.wait_key(), "b");
+}
+
+TEST_F(ConsoleTest, TonesPlayBackToBackAndCallsWaitForTheToneBefore) {
+  std::vector<double> returned;
+  for (double ticks : {3.0, 4.0, 5.0}) {
+    console.play_tone(440, ticks);
+    returned.push_back(host.virtual_now);
+  }
+  EXPECT_NEAR(returned[0], 0, 1e-9);
+  EXPECT_NEAR(returned[1], 3 * kTick, 1e-9);
+  EXPECT_NEAR(returned[2], 7 * kTick, 1e-9);
+  ASSERT_EQ(host.tones.size(), 3u);
+  EXPECT_NEAR(host.tones[2].start, 7 * kTick, 1e-9);
+  EXPECT_NEAR(host.tones[2].seconds, 5 * kTick, 1e-9);
+  EXPECT_NEAR(console.speaker_free_at(), 12 * kTick, 1e-9) << "the last tone sounds on";
+}
+
+TEST_F(ConsoleTest, DrawingBetweenTonesDoesNotDelayTheNextOne) {
+  console.play_tone(1503, 1);
+  console.count_steps(2000);  // 8 ms of drawing while the tone sounds
+  console.play_tone(752, 1);
+  EXPECT_NEAR(host.tones[1].start, kTick, 1e-9);
+}
+
+TEST_F(ConsoleTest, BeepWaitsForEveryQueuedTone) {
+  console.play_tone(150, 3);
+  console.play_tone(0, 5);
+  console.beep();
+  ASSERT_EQ(host.bells.size(), 1u);
+  EXPECT_NEAR(host.bells[0], 8 * kTick, 1e-9);
+}
+
+TEST_F(ConsoleTest, SilenceFreesTheSpeakerAtOnce) {
+  console.play_tone(85, 100);
+  console.silence();
+  EXPECT_EQ(host.silences, 1);
+  console.play_tone(85, 1);
+  EXPECT_NEAR(host.tones[1].start, 0, 1e-9);
+}
+
+TEST_F(ConsoleTest, SecondsSinceMidnight) {
+  host.clock_time = TimeOfDay{13, 45, 30, 25};
+  EXPECT_FLOAT_EQ(console.seconds_since_midnight(), 49530.25f);
+}
+
+TEST_F(ConsoleTest, FullTypeAheadBufferRefusesWithTheBell) {
+  for (std::size_t i = 0; i < TypeAheadBuffer::kCapacity + 3; ++i) host.press_code('x');
+  console.count_steps(1);
+  EXPECT_EQ(console.keys().size(), TypeAheadBuffer::kCapacity);
+  EXPECT_EQ(host.bells.size(), 3u);
+}
+
+TEST_F(ConsoleTest, PrinterWritesReachTheHostAsOnePrintout) {
+  host.status_byte = 223;
+  EXPECT_EQ(console.printer_status(), 223);
+  console.printer_write_line("");
+  console.printer_tab_to(3);
+  console.printer_write_text("ab");
+  console.printer_write_number(-4);
+  console.printer_end_line();
+  console.printer_end_printout();
+  ASSERT_EQ(host.printouts.size(), 1u);
+  EXPECT_EQ(host.printouts[0], "\r\n  ab-4 \r\n");
+}
+
+TEST_F(ConsoleTest, EditingCursorOverridesWhatLocateSaid) {
+  console.locate(5, 5, 0, 7, 0);
+  console.set_editing_cursor(CursorShape{4, 7});
+  host.press_code('a');
+  console.wait_key();
+  console.present();
+  EXPECT_TRUE(host.last_picture.cursor_visible);
+  EXPECT_EQ(host.last_picture.cursor_shape, (CursorShape{4, 7}));
+  console.set_editing_cursor(std::nullopt);
+  console.present();
+  EXPECT_FALSE(host.last_picture.cursor_visible);
+}
+
+TEST_F(ConsoleTest, HeadlessHostStopsWhenTheScriptRunsOut) {
+  EXPECT_THROW(console.wait_key(), HeadlessHost::OutOfKeys);
+  host.idle_limit = 1.0;
+  EXPECT_THROW(
+      {
+        for (;;) console.poll_key();
+      },
+      HeadlessHost::OutOfKeys);
+}
+
+}  // namespace
+}  // namespace orthix
