@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize build deps deps-test bench clean
+.PHONY: run test test-sanitize fuzz build deps deps-test bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -32,8 +32,13 @@ test-sanitize: deps deps-test
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
+# Every libFuzzer target for FUZZ_SECONDS seconds (clang).
+FUZZ_SECONDS ?= 30
+fuzz: deps deps-test
+	tools/run-fuzzers.sh $(FUZZ_SECONDS)
+
 bench: build
 	@if [ -x tools/bench.sh ]; then tools/bench.sh $(BUILD_DIR); else echo "no benchmark yet"; fi
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz
