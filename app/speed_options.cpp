@@ -1,2 +1,46 @@
+// The speed prompt, written over the main menu screen: how long each word of
+// a drill stays visible, from 1 (shortest) to 100 (longest).
 #include "app/speed_options.h"
-namespace orthix { void show_speed_options(Console&, ProgramState&) {} }
+
+#include <string>
+
+#include "widgets/message_box.h"
+
+namespace orthix {
+namespace {
+
+constexpr std::int16_t kDefaultSpeed = 50;
+constexpr std::int16_t kSlowest = 100;
+constexpr std::int16_t kFastest = 1;
+
+// An empty entry means the default; otherwise the number at the start of the
+// entry, rounded half to even (a text that is not a number reads as 0).
+std::int16_t read_speed(const std::string& entry) {
+  if (entry.empty()) return kDefaultSpeed;
+  return round_half_even(parse_number(entry));
+}
+
+}  // namespace
+
+void show_speed_options(Console& console, ProgramState& state) {
+  console.set_color(7, 1);
+  console.locate(17, 5);
+  console.write_text("Current speed setting is: ");
+  console.write_number(state.speed);
+  console.end_line();
+
+  console.set_color(14, 1);
+  console.locate(18, 5);
+  const std::string entry = console.input_line("Enter a speed from 1 to 100 (1=fastest/100=slowest): ");
+  const std::int16_t speed = read_speed(entry);
+
+  // A refused entry keeps the earlier speed: the drill's pause only makes
+  // sense for 1 to 100.
+  if (speed >= kFastest && speed <= kSlowest) {
+    state.speed = speed;
+  } else {
+    show_message_box(console, state, "Number from 1 to 100 only...", "", 10, 12, 15, 4, 8);
+  }
+}
+
+}  // namespace orthix

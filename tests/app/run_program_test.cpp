@@ -1,0 +1,193 @@
+// The whole program on the headless host: the start-over point, the main
+// menu screen, and where every menu choice leads.
+#include "app/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/program_harness.h"
+
+namespace orthix {
+namespace {
+
+using testing::ProgramHarness;
+
+// Any key closes the title screen; the main menu ignores a letter.
+constexpr const char* kTitleKey = "x";
+// Any key closes the closing notice.
+constexpr const char* kClosingKey = "x";
+
+class RunProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.host.idle_limit = 0.5;  // an open menu stops the run soon after the script ends
+    h.host.type(kTitleKey);
+  }
+  ProgramHarness h;
+};
+
+// The main menu screen as the first run draws it, read from page 0.
+Page main_menu_screen() {
+  ProgramHarness first;
+  first.host.idle_limit = 0.5;
+  first.host.type(kTitleKey);
+  EXPECT_FALSE(first.run().has_value());
+  return first.page(0);
+}
+
+void expect_cell(const Cell& c, std::uint8_t code, int fg, int bg, const std::string& where) {
+  EXPECT_EQ(c.code, code) << where;
+  EXPECT_EQ(c.foreground(), fg) << where;
+  EXPECT_EQ(c.background(), bg) << where;
+  EXPECT_FALSE(c.blink()) << where;
+}
+
+TEST_F(RunProgramTest, MainMenuScreen) {
+  ASSERT_FALSE(h.run().has_value());
+  const std::string product = " O-r-t-h-i - X  1.2 ";
+  for (int col = 1; col <= 80; ++col) {
+    const std::string at = "column " + std::to_string(col);
+    expect_cell(h.cell(1, col), 0xDB, 15, 1, "row 1 " + at);
+    if (col >= 30 && col <= 49) {
+      expect_cell(h.cell(3, col), static_cast<std::uint8_t>(product[static_cast<std::size_t>(col - 30)]), 14, 0,
+                  "row 3 " + at);
+    } else {
+      expect_cell(h.cell(3, col), ' ', 15, 1, "row 3 " + at);
+    }
+    if (col < 30 || col > 50) expect_cell(h.cell(25, col), 0xDB, 15, 1, "row 25 " + at);
+  }
+  // The credit text: 21 characters in blue on light grey, a blank at each end.
+  const std::string credit = h.text(25, 30, 50);
+  EXPECT_EQ(credit.front(), ' ');
+  EXPECT_EQ(credit.back(), ' ');
+  EXPECT_NE(credit.find_first_not_of(' '), std::string::npos);
+  for (int col = 30; col <= 50; ++col) {
+    EXPECT_EQ(h.cell(25, col).foreground(), 1) << col;
+    EXPECT_EQ(h.cell(25, col).background(), 7) << col;
+  }
+  for (int row : {2, 4, 17, 18, 24}) {
+    for (int col = 1; col <= 80; ++col) expect_cell(h.cell(row, col), ' ', 15, 1, "row " + std::to_string(row));
+  }
+  EXPECT_FALSE(h.console.screen().cursor_visible());
+  EXPECT_EQ(h.console.screen().width(), 80);
+
+  // The main menu is open over it.
+  EXPECT_EQ(h.console.screen().visible_page(), 1);
+  EXPECT_EQ(h.text(10, 23, 58, 1), "  1  - Begin                        ");
+  EXPECT_EQ(h.text(13, 23, 58, 1), "  4  - Read Instructions            ");
+  EXPECT_EQ(h.text(14, 23, 58, 1), "  5  - Quit                         ");
+  EXPECT_EQ(h.cell(15, 22, 1).code, 0xD3);
+  EXPECT_EQ(h.text(1, 1, 80, 1), h.text(1, 1, 80));  // drawn over a copy of the menu screen
+}
+
+TEST_F(RunProgramTest, StartOverResetsEveryFieldAndSetsSpeedFifty) {
+  ProgramState& s = h.state;
+  s.speed = 9;
+  s.sound_off = 1;
+  s.menu_choice = 4;
+  s.last_key = "Y";
+  s.word_count = 12;
+  s.score = 7;
+  s.missed_count = 5;
+  s.missed_words[1] = "ocasion";
+  s.missed_words[50] = "seperate";
+  s.words[0] = "never";
+  s.words[400] = "zephyr";
+  s.correct_word = "rhythm";
+  s.continue_key = "Q";
+  ASSERT_FALSE(h.run().has_value());
+
+  EXPECT_EQ(s.speed, 50);
+  EXPECT_EQ(s.sound_off, 0);
+  EXPECT_EQ(s.menu_choice, 0);  // the menu is still open
+  EXPECT_EQ(s.last_key, "");
+  EXPECT_EQ(s.word_count, 0);
+  EXPECT_EQ(s.score, 0);
+  EXPECT_EQ(s.missed_count, 0);
+  for (const std::string& w : s.missed_words) EXPECT_EQ(w, "");
+  for (const std::string& w : s.words) EXPECT_EQ(w, "");
+  EXPECT_EQ(s.correct_word, "");
+  EXPECT_EQ(s.continue_key, "");
+}
+
+TEST_F(RunProgramTest, RandomGeneratorIsSeededFromTheTimeOfDay) {
+  h.host.clock_time = TimeOfDay{13, 47, 21, 58};
+  ASSERT_FALSE(h.run().has_value());
+  RandomGenerator expected;
+  expected.seed(h.console.seconds_since_midnight());
+  EXPECT_NE(expected.state(), RandomGenerator::kStartState);
+  EXPECT_EQ(h.console.random().state(), expected.state());
+}
+
+TEST(ResetProgramState, SilencesTheSpeaker) {
+  ProgramHarness h;
+  h.state.score = 3;
+  h.console.play_tone(440, 18);
+  ASSERT_EQ(h.host.silences, 0);
+  reset_program_state(h.console, h.state);
+  EXPECT_EQ(h.host.silences, 1);
+  EXPECT_EQ(h.state.score, 0);
+  EXPECT_EQ(h.state.speed, 0);  // the start-over steps set 50 afterwards
+}
+
+struct QuitCase {
+  const char* name;
+  const char* keys;  // after the title key
+  bool up_first;
+};
+
+class QuitTest : public RunProgramTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitTest, QuitEndsWithExitStatusZero) {
+  if (GetParam().up_first) h.host.press_scan(scan::up);
+  h.host.type(GetParam().keys);
+  h.host.type(kClosingKey);
+  EXPECT_EQ(h.run(), 0);
+  EXPECT_EQ(h.host.keys_left(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysToQuit, QuitTest,
+                         ::testing::Values(QuitCase{"Digit", "5\r", false}, QuitCase{"UpToLast", "\r", true},
+                                           QuitCase{"AfterIgnoredKeys", "q05\r", false}),
+                         [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RunProgramTest, SoundOptionsComeBackToTheMainMenu) {
+  h.host.type("2\r");  // sound menu
+  h.host.type("2\r");  // sound off
+  h.host.type("k");    // closes the box
+  ASSERT_FALSE(h.run().has_value());
+  EXPECT_EQ(h.state.sound_off, 1);
+  EXPECT_EQ(h.page(0).cells, main_menu_screen().cells);
+  EXPECT_EQ(h.text(10, 23, 58, 1), "  1  - Begin                        ");  // the main menu is open again
+}
+
+TEST_F(RunProgramTest, SpeedOptionsComeBackToAFreshMainMenu) {
+  h.host.type("3\r");
+  h.host.type("20\r");
+  ASSERT_FALSE(h.run().has_value());
+  EXPECT_EQ(h.state.speed, 20);
+  // The prompt's rows 17 and 18 are gone: the screen was drawn anew.
+  EXPECT_EQ(h.page(0).cells, main_menu_screen().cells);
+  EXPECT_EQ(h.text(10, 23, 58, 1), "  1  - Begin                        ");
+}
+
+TEST_F(RunProgramTest, InstructionsComeBackToAFreshMainMenu) {
+  h.host.type("4\r");
+  h.host.type("n");  // leaves the instructions after their first page
+  ASSERT_FALSE(h.run().has_value());
+  EXPECT_EQ(h.page(0).cells, main_menu_screen().cells);
+  EXPECT_EQ(h.text(10, 23, 58, 1), "  1  - Begin                        ");
+}
+
+TEST_F(RunProgramTest, SettingsStayWhileTheMenuComesBack) {
+  h.host.type("3\r77\r");  // speed 77
+  h.host.type("2\r2\rk");  // sound off
+  h.host.type("3\r");      // the speed screen shows the setting kept
+  ASSERT_FALSE(h.run().has_value());
+  EXPECT_EQ(h.text(17, 5, 34), "Current speed setting is:  77 ");
+  EXPECT_EQ(h.state.sound_off, 1);
+}
+
+}  // namespace
+}  // namespace orthix
