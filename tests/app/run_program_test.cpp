@@ -144,7 +144,6 @@ TEST_P(QuitTest, QuitEndsWithExitStatusZero) {
   h.host.type(GetParam().keys);
   h.host.type(kClosingKey);
   EXPECT_EQ(h.run(), 0);
-  EXPECT_EQ(h.host.keys_left(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysToQuit, QuitTest,

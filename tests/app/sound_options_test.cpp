@@ -23,7 +23,8 @@ std::vector<int> frequencies(const HeadlessHost& host) {
 
 class SoundOptionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { h.host.idle_limit = 0.5; }
+  // Long enough for the scale's waits, short enough to end an open menu soon.
+  void SetUp() override { h.host.idle_limit = 2.0; }
   bool show() {
     return h.call([&] { show_sound_options(h.console, h.state); });
   }

@@ -8,6 +8,7 @@
 #include "app/program_state.h"
 #include "app/run_program.h"
 #include "console/console.h"
+#include "console/program_exit.h"
 #include "platform/headless_host.h"
 
 namespace orthix::testing {

@@ -86,6 +86,7 @@ TEST_F(MessageBoxTest, BoxOnRowsElevenToFourteen) {
 }
 
 struct Centring {
+  const char* name;
   const char* text;
   int line1_column;
   int line2_column;
@@ -107,12 +108,14 @@ TEST_P(MessageBoxCentringTest, LinesStartAtTheHalfwayRoundedColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramTexts, MessageBoxCentringTest,
-                         ::testing::Values(Centring{"", 40, 41}, Centring{"Quit (y/N)?", 34, 36},
-                                           Centring{"Sound now ON", 34, 35}, Centring{"Sound now OFF", 34, 34},
-                                           Centring{"Printer not ready", 32, 32},
-                                           Centring{"Abort or Retry (a/R)?", 30, 30},
-                                           Centring{"Maximum is 100 per session", 27, 28},
-                                           Centring{"Number from 1 to 100 only...", 26, 27}));
+                         ::testing::Values(Centring{"Empty", "", 40, 41}, Centring{"Quit", "Quit (y/N)?", 34, 36},
+                                           Centring{"SoundOn", "Sound now ON", 34, 35},
+                                           Centring{"SoundOff", "Sound now OFF", 34, 34},
+                                           Centring{"Printer", "Printer not ready", 32, 32},
+                                           Centring{"AbortRetry", "Abort or Retry (a/R)?", 30, 30},
+                                           Centring{"Maximum", "Maximum is 100 per session", 27, 28},
+                                           Centring{"SpeedRange", "Number from 1 to 100 only...", 26, 27}),
+                         [](const ::testing::TestParamInfo<Centring>& info) { return std::string(info.param.name); });
 
 TEST_F(MessageBoxTest, ThreeRowBoxOfTheSpeedNotice) {
   ASSERT_FALSE(show("Number from 1 to 100 only...", "", 10, 12));
@@ -140,7 +143,8 @@ TEST_P(MessageBoxKeyTest, TheClosingKeyComesBackUpperCased) {
 INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeyTest,
                          ::testing::Values(KeyCase{"y", "Y"}, KeyCase{"a", "A"}, KeyCase{"Y", "Y"},
                                            KeyCase{"7", "7"}, KeyCase{"?", "?"}, KeyCase{"\r", "\r"},
-                                           KeyCase{"\x82", "\x82"}));
+                                           KeyCase{"\x82", "\x82"}),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return "Key" + std::to_string(info.index); });
 
 TEST_F(MessageBoxTest, AKeyWithoutACharacterGivesCodeZero) {
   h.host.press_scan(scan::down);
@@ -159,28 +163,33 @@ TEST_F(MessageBoxTest, ReturnsWithPageZeroUnchanged) {
   EXPECT_EQ(h.text(13, 30, 50, 1), "Abort or Retry (a/R)?");  // page 1 keeps the box
 }
 
+// The key comes a second in, so the program waits for it and the picture
+// it shows meanwhile can be read.
 TEST_F(MessageBoxTest, WithSoundOnTwoTonesComeBeforeTheBoxShows) {
-  h.host.type("x");
+  h.host.type("x", 1.0);
   ASSERT_TRUE(show("Sound now ON", ""));
   ASSERT_EQ(h.host.tones.size(), 2u);
   EXPECT_EQ(h.host.tones[0].frequency, 250);
   EXPECT_EQ(h.host.tones[1].frequency, 450);
+  EXPECT_DOUBLE_EQ(h.host.tones[0].start, 0.0);
   EXPECT_NEAR(h.host.tones[0].seconds, kTick, 1e-9);
-  EXPECT_NEAR(h.host.tones[1].seconds, kTick, 1e-9);
   EXPECT_NEAR(h.host.tones[1].start, kTick, 1e-9);
-  // The key is asked for only once the second tone has started.
-  ASSERT_FALSE(h.host.key_waits.empty());
-  EXPECT_GE(h.host.key_waits.front(), h.host.tones[1].start);
+  EXPECT_NEAR(h.host.tones[1].seconds, kTick, 1e-9);
+  // The box was first shown at the key wait, once the second tone had begun.
+  ASSERT_EQ(h.host.key_waits.size(), 1u);
+  EXPECT_NEAR(h.host.key_waits.front(), kTick, 1e-9);
+  EXPECT_EQ(h.host.last_picture.page, &h.page(1));
 }
 
 TEST_F(MessageBoxTest, WithSoundOffNothingSoundsAndTheBoxShowsAtOnce) {
   h.state.sound_off = 1;
-  h.host.type("x");
+  h.host.type("x", 1.0);
   ASSERT_TRUE(show("Sound now OFF", ""));
   EXPECT_TRUE(h.host.tones.empty());
-  ASSERT_FALSE(h.host.key_waits.empty());
+  ASSERT_EQ(h.host.key_waits.size(), 1u);
   EXPECT_DOUBLE_EQ(h.host.key_waits.front(), 0.0);
-  EXPECT_EQ(h.text(12, 34, 46, 1), "Sound now OFF");
+  EXPECT_EQ(h.host.last_picture.page, &h.page(1));
+  EXPECT_EQ(h.host.presents, 1);  // nothing was shown before the finished box
 }
 
 }  // namespace
