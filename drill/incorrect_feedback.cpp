@@ -1,2 +1,70 @@
+// The screen after a wrong answer: the right word seven times over falling
+// tones, the low buzz, the bee, the legend; the miss is recorded while there
+// is a free slot among the first 50.
 #include "drill/incorrect_feedback.h"
-namespace orthix { void show_incorrect_feedback(Console&, ProgramState&) {} }
+
+#include <array>
+#include <cstdint>
+
+#include "drill/feedback_frame.h"
+
+namespace orthix {
+
+namespace {
+
+constexpr int kFirstWordRow = 10;
+// 1245 / r for rows 10 to 16, rounded half to even (124.5 gives 124).
+constexpr std::array<int, 7> kRowTones = {124, 113, 104, 96, 89, 83, 78};
+constexpr double kRowToneTicks = 2;
+// 1445 / 17, the same on every pass.
+constexpr int kBuzzFrequency = 85;
+constexpr double kBuzzTicks = 4;
+constexpr int kBuzzPasses = 7;
+constexpr std::int64_t kSilentToneSteps = 25000;
+constexpr std::int64_t kRowSteps = 500;
+constexpr std::int16_t kRecordedMisses = 50;
+
+void tone_or_pause(Console& console, const ProgramState& state, int frequency, double ticks) {
+  if (state.sound_off == 0) {
+    console.play_tone(frequency, ticks);
+  } else {
+    console.count_steps(kSilentToneSteps);
+  }
+}
+
+}  // namespace
+
+void show_incorrect_feedback(Console& console, ProgramState& state) {
+  draw_feedback_frame(console);
+  console.set_color(15, std::nullopt);
+  console.locate(5, 5);
+  console.write_line("Incorrect! Should be...");
+
+  int row = kFirstWordRow;
+  for (const int frequency : kRowTones) {
+    tone_or_pause(console, state, frequency, kRowToneTicks);
+    console.count_steps(kRowSteps);
+    // Each row is drawn after its tone has started.
+    console.set_color(14, 1);
+    console.locate(row, 12);
+    console.write_text("   ");
+    console.write_line(state.correct_word);
+    ++row;
+  }
+  for (int pass = 1; pass <= kBuzzPasses; ++pass) tone_or_pause(console, state, kBuzzFrequency, kBuzzTicks);
+
+  // The bee: ╓☺╖ and its red sting │ under the face.
+  console.locate(19, 10);
+  console.write_text("\xD6\x01\xB7");
+  console.write_line(" The B got you!");
+  console.set_color(4, 1);
+  console.locate(20, 11);
+  console.write_line("\xB3");
+
+  wait_at_feedback_legend(console, state);
+  if (state.missed_count >= 1 && state.missed_count <= kRecordedMisses) {
+    state.missed_words[static_cast<std::size_t>(state.missed_count)] = state.correct_word;
+  }
+}
+
+}  // namespace orthix

@@ -1,0 +1,18 @@
+// What both feedback screens share: the cyan frame they open with and the
+// legend and key they close with.
+#pragma once
+
+#include "app/program_state.h"
+#include "console/console.h"
+
+namespace orthix {
+
+// Clears the screen and draws the cyan bars on rows 1 and 25; the foreground
+// is cyan afterwards.
+void draw_feedback_frame(Console& console);
+
+// The legend on row 25, one key upper-cased into continue_key, then white on
+// blue again.
+void wait_at_feedback_legend(Console& console, ProgramState& state);
+
+}  // namespace orthix
