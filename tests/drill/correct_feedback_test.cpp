@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "console/program_exit.h"  // the harness catches ProgramExit
 #include "tests/drill/recording_host.h"
 #include "tests/support/program_harness.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/drill/drawn_words.h"
 #include "tests/drill/recording_host.h"
 
 namespace orthix {
@@ -17,36 +18,14 @@ namespace {
 
 using testing::RecordingHost;
 using testing::ShownPicture;
+using testing::centring_column;
+using testing::expected_slots;
+using testing::list_words;
 
 constexpr double kTick = 1.0 / kTicksPerSecond;
 // With the sound off the session waits 2 s (36 ticks) and 3 s (55 ticks)
 // before the first word: 91 ticks, exactly 5 seconds.
 constexpr double kFirstWordAt = 91 * kTick;
-
-std::vector<std::string> list_words() {
-  WordList list;
-  std::vector<std::string> words{""};
-  for (int n = 1; n <= WordList::kWordCount; ++n) words.push_back(list.next_word());
-  return words;
-}
-
-// The slots the generator gives from `state`, one per word:
-// state <- (state * 16598013 + 12820163) mod 2^24, slot = int(state / 2^24 * 350) + 1.
-std::vector<int> expected_slots(std::uint32_t state, int count) {
-  std::vector<int> slots;
-  for (int i = 0; i < count; ++i) {
-    state = static_cast<std::uint32_t>((std::uint64_t{state} * 16598013u + 12820163u) % (1u << 24));
-    const float unit = static_cast<float>(state) / 16777216.0f;
-    slots.push_back(static_cast<int>(unit * 350.0f) + 1);
-  }
-  return slots;
-}
-
-// The column a word of `length` letters starts at on the 40-column row.
-int centring_column(std::size_t length) {
-  static const int columns[14] = {0, 0, 0, 18, 18, 18, 17, 16, 16, 16, 15, 14, 14, 14};
-  return columns[length];
-}
 
 // The first moment after the count prompt (typed at once) that the program
 // waited for a key.
@@ -161,15 +140,60 @@ TEST_F(Session, NegativeCountLoadsTheListAndAsksNothing) {
   EXPECT_EQ(frequencies, (std::vector<int>{150, 0, 150}));
 }
 
-TEST_F(Session, CountAboveOneHundredRingsTheBellEvenWithSoundOff) {
-  state.sound_off = 1;
-  host.type("101\r ");
-  ASSERT_TRUE(run());
-  EXPECT_EQ(result, NextStep::main_menu);
-  EXPECT_EQ(state.word_count, 101);
-  EXPECT_EQ(host.bells.size(), 1u);
-  EXPECT_TRUE(host.tones.empty());
-  EXPECT_EQ(console.screen().width(), 80);
+TEST(CountPrompt, ZeroAsksWhetherToQuitAndOnlyYQuits) {
+  for (const char* typed : {"abc", "", "0.4", "0"}) {
+    Drill open;
+    open.host.type(std::string(typed) + "\r");
+    EXPECT_FALSE(open.run()) << typed;  // waiting in the box
+    EXPECT_EQ(open.state.word_count, 0) << typed;
+    EXPECT_EQ(open.console.screen().visible_page(), 1) << typed;
+    EXPECT_EQ(open.host.shown.back().text(12, 34, 44), "Quit (y/N)?") << typed;
+    EXPECT_EQ(open.host.shown.back().cell(12, 34), Cell::make('Q', 15, 4, false)) << typed;
+
+    struct Answer {
+      const char* key;
+      NextStep step;
+    };
+    for (const Answer a : {Answer{"y", NextStep::closing_notice}, Answer{"Y", NextStep::closing_notice},
+                           Answer{"n", NextStep::main_menu}, Answer{"\r", NextStep::main_menu},
+                           Answer{"x", NextStep::main_menu}}) {
+      Drill d;
+      d.host.type(std::string(typed) + "\r" + a.key);
+      ASSERT_TRUE(d.run()) << typed << " " << a.key;
+      EXPECT_EQ(d.result, a.step) << typed << " " << a.key;
+      // Nothing was loaded and the screen is still the 80-column one.
+      EXPECT_EQ(d.state.words[1], "") << typed;
+      EXPECT_EQ(d.console.screen().width(), 80);
+      EXPECT_EQ(d.console.screen().visible_page(), 0);
+    }
+  }
+}
+
+TEST(CountPrompt, AboveOneHundredRingsTheBellAndWarnsEvenWithSoundOff) {
+  struct Case {
+    const char* typed;
+    std::int16_t sound_off;
+  };
+  // A count too large for a 16-bit number counts as the largest one.
+  for (const Case c : {Case{"101", 0}, Case{"101", 1}, Case{"1E9", 1}}) {
+    Drill open;
+    open.state.sound_off = c.sound_off;
+    open.host.type(std::string(c.typed) + "\r");
+    EXPECT_FALSE(open.run()) << c.typed;  // waiting in the box
+    EXPECT_EQ(open.host.bells.size(), 1u) << c.typed;
+    EXPECT_EQ(open.host.shown.back().text(12, 27, 52), "Maximum is 100 per session") << c.typed;
+    EXPECT_EQ(open.host.tones.size(), c.sound_off == 0 ? 2u : 0u) << c.typed;  // only the box's own
+
+    Drill d;
+    d.state.sound_off = c.sound_off;
+    d.host.type(std::string(c.typed) + "\ry");
+    ASSERT_TRUE(d.run()) << c.typed;
+    EXPECT_EQ(d.result, NextStep::main_menu) << c.typed;  // whatever the key
+    EXPECT_GT(d.state.word_count, 100) << c.typed;
+    EXPECT_EQ(d.host.bells.size(), 1u);
+    EXPECT_EQ(d.state.words[1], "");
+    EXPECT_EQ(d.console.screen().width(), 80);
+  }
 }
 
 TEST_F(Session, AsksTheWordsTheGeneratorGivesAtTheirCentringColumns) {
@@ -333,7 +357,9 @@ TEST_F(Session, QOnEitherFeedbackScreenAbandonsTheSession) {
     d.run();
     EXPECT_EQ(d.result, NextStep::start_over) << answer;
     EXPECT_EQ(st.continue_key, "Q");
-    EXPECT_EQ(st.score + st.missed_count, 1) << answer;  // no second word
+    const bool right = std::string(answer) == "zeppelin";
+    EXPECT_EQ(st.score, right ? 1 : 0) << answer;  // and no second word
+    EXPECT_EQ(st.missed_count, right ? 0 : 1) << answer;
   }
 }
 
