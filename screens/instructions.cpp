@@ -1,2 +1,108 @@
+// The two instruction pages: how a drill session goes, then, unless the user
+// answers N, the disclaimer. Row 25 keeps the main menu's bar wherever the
+// prompts do not cover it; they are written there without a line end, so
+// nothing scrolls.
 #include "screens/instructions.h"
-namespace orthix { void show_instructions(Console&) {} }
+
+#include <string>
+#include <string_view>
+
+namespace orthix {
+namespace {
+
+// Light grey text below the heading of page 1, one row each from row 4.
+constexpr std::string_view kHowItWorks[] = {
+    "",
+    " Orthix is a program that helps you learn to spell a chosen set of words. You",
+    " first choose how many words to practise. Then, on a fresh screen, each word is",
+    " flashed at random, one at a time, for an interval that you can select, and",
+    " then it vanishes. You must then type the word you have just seen, spelled out",
+    " in full, and press the Enter key to have it checked. Every correct spelling is",
+    " counted towards your score, which is shown to you at the end of every session.",
+    " After a wrong spelling the corrected word is shown on screen,",
+    " and the word scores no point. When the number of words you chose is done, the",
+    " final score is shown to you.",
+    "",
+    " At the end of a session you are given your score, and the option to print up to",
+    " 50 of the words you missed, either on the screen or on the line printer. If",
+    " you choose to start over, the list of missed words is deleted and the program",
+    " is reset: all settings go back to defaults, sound on and speed 50.",
+    "",
+    " This version contains over 400 words.",
+};
+
+// Light grey text below the heading of page 2, one row each from row 4.
+constexpr std::string_view kDisclaimer[] = {
+    " DISCLAIMER:",
+    "",
+    "          ORTHIX version 1.2 comes without a warranty, either",
+    "          express or implied, including the implied warranties",
+    "          of merchantability or of fitness for a particular use.",
+    "          No responsibility is taken for any special, incidental",
+    "          or consequential damage, whether direct or indirect, that",
+    "          may result from its use. You alone bear all the risks as",
+    "          to the quality and performance of the program. In no case",
+    "          will any liability be higher than the price you paid",
+    "          for your copy of the program, on any grounds at all.",
+    "",
+    "          Please make a backup copy of the program disk before use,",
+    "                   as your operating system manual shows.",
+};
+
+constexpr int kRuleColor = 4;
+constexpr int kHeadingColor = 14;
+constexpr int kTextColor = 7;
+constexpr int kPromptColor = 14;
+constexpr int kPointerColor = 11;
+
+std::string double_rule() { return std::string(80, '\xCD'); }
+
+}  // namespace
+
+void show_instructions(Console& console) {
+  const std::string rule = double_rule();
+
+  // Page 1: how it works.
+  console.set_color(kRuleColor, 0);
+  console.clear_screen();
+  console.set_width(80);
+  console.locate(1, 1);
+  console.write_line(rule);
+  console.set_color(kHeadingColor);
+  console.locate(2, 35);
+  console.write_line("INSTRUCTIONS");
+  console.set_color(kRuleColor, 0);
+  console.locate(3, 1);
+  console.write_line(rule);
+  console.set_color(kTextColor);
+  for (std::string_view line : kHowItWorks) console.write_line(line);
+  console.locate(25, 2);
+  console.set_color(kPromptColor, 0);
+  console.write_text("More (Y/n)?");
+  if (to_upper(console.wait_key()) == "N") return;
+
+  // Page 2: the disclaimer, its heading one row higher than page 1's text
+  // because the rule above it ends without a line end of its own.
+  console.clear_screen();
+  console.set_color(kRuleColor, 0);
+  console.locate(1, 1);
+  console.write_text(rule);
+  console.set_color(kHeadingColor);
+  console.locate(2, 36);
+  console.write_line("IMPORTANT");
+  console.set_color(kRuleColor, 0);
+  console.locate(3, 1);
+  console.write_text(rule);
+  console.set_color(kTextColor);
+  console.write_line("");
+  for (std::string_view line : kDisclaimer) console.write_line(line);
+  console.set_color(kPointerColor);
+  console.locate(20, 2);
+  console.write_line("See ending screen for important info...");
+  console.set_color(kPromptColor);
+  console.locate(25, 2);
+  console.write_text("Press any key...");
+  console.wait_key();
+}
+
+}  // namespace orthix

@@ -1,0 +1,116 @@
+// The closing notice on the headless host: every line at its row, column,
+// length and colour, row 25 left as the screen before drew it, one key.
+#include "screens/closing_notice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/screens/screen_reading.h"
+#include "tests/support/program_harness.h"
+
+namespace orthix::testing {
+namespace {
+
+// A text line of the notice: the cells from `column` for `length` are
+// written in fg on light grey; `leading` blanks open it, `trailing` end it.
+struct NoticeLine {
+  int row;
+  int column;
+  int length;
+  int fg;
+  int leading;
+  int trailing;
+};
+
+const std::vector<NoticeLine> kLines = {
+    {2, 10, 52, 0, 0, 0},   {3, 10, 54, 0, 0, 0},   {4, 10, 54, 0, 0, 0},   {5, 15, 31, 0, 16, 0},
+    {7, 10, 52, 0, 0, 0},   {8, 10, 54, 0, 0, 0},   {9, 10, 55, 0, 0, 0},   {10, 10, 39, 0, 11, 1},
+    {12, 15, 29, 10, 18, 2}, {13, 10, 53, 14, 0, 0}, {14, 10, 56, 14, 0, 0}, {15, 10, 54, 14, 0, 0},
+    {16, 10, 59, 14, 0, 0}, {17, 10, 59, 14, 0, 0}, {19, 12, 23, 0, 0, 0},  {20, 12, 25, 0, 11, 0},
+    {21, 12, 35, 0, 11, 0}, {22, 12, 50, 14, 40, 0},
+};
+
+class ClosingNoticeTest : public ::testing::Test {
+ protected:
+  // The screen before the notice leaves its own row 25: a bar in cyan.
+  void SetUp() override {
+    h.console.set_color(11, 3);
+    h.console.locate(25, 1);
+    h.console.write_text(repeated(80, 219));
+  }
+
+  bool show() {
+    return h.call([&] { show_closing_notice(h.console); });
+  }
+
+  ProgramHarness h;
+};
+
+TEST_F(ClosingNoticeTest, EveryLineStandsAtItsPlaceAndNothingScrolls) {
+  h.host.type(" ");
+  ASSERT_TRUE(show());
+
+  EXPECT_EQ(h.row(1), repeated(80, 178));
+  EXPECT_EQ(colour_run(h, 1, 1, 0, 7), 80);
+  for (int r : {11, 18}) {
+    EXPECT_EQ(h.row(r), repeated(80, 205)) << "row " << r;
+    EXPECT_EQ(colour_run(h, r, 1, 5, 7), 80) << "row " << r;
+  }
+  for (int r : {6, 23, 24}) EXPECT_TRUE(blank_row(h, r, 0, 7)) << "row " << r;
+
+  for (const NoticeLine& line : kLines) {
+    SCOPED_TRACE("row " + std::to_string(line.row));
+    const int end = line.column + line.length - 1;
+    EXPECT_EQ(first_mark(h, line.row), line.column + line.leading);
+    EXPECT_EQ(last_mark(h, line.row), end - line.trailing);
+    EXPECT_EQ(colour_run(h, line.row, line.column, line.fg, 7), line.length);
+    // Outside the line the row is the cleared light grey.
+    EXPECT_EQ(colour_run(h, line.row, 1, 0, 7), line.fg == 0 ? 80 : line.column - 1);
+    if (end < 80) {
+      EXPECT_EQ(colour_run(h, line.row, end + 1, 0, 7), 80 - end);
+    }
+  }
+  EXPECT_EQ(h.text(12, 33, 41), "IMPORTANT");
+  EXPECT_EQ(h.text(22, 52, 61), "Thank you!");
+
+  EXPECT_EQ(h.text(25, 2, 34), "Press Any Key to leave program...");
+  EXPECT_EQ(colour_run(h, 25, 2, 4, 7), 33);
+  for (int c : {1, 35, 80}) {
+    EXPECT_EQ(h.cell(25, c).code, 219) << "column " << c;
+    EXPECT_EQ(h.cell(25, c).foreground(), 11) << "column " << c;
+    EXPECT_EQ(h.cell(25, c).background(), 3) << "column " << c;
+  }
+  EXPECT_EQ(colour_run(h, 25, 35, 11, 3), 46);
+}
+
+TEST_F(ClosingNoticeTest, OnlyTheHeadingBlinks) {
+  h.host.type(" ");
+  ASSERT_TRUE(show());
+  for (int r = 1; r <= 25; ++r) {
+    for (int c = 1; c <= 80; ++c) {
+      const bool in_heading_line = r == 12 && c >= 15 && c <= 43;
+      EXPECT_EQ(h.cell(r, c).blink(), in_heading_line) << "row " << r << " column " << c;
+    }
+  }
+}
+
+TEST_F(ClosingNoticeTest, AnyOneKeyEndsItAndAWaitingKeyEndsItAtOnce) {
+  const KeyPress keys[] = {KeyPress::character(13), KeyPress::character(27), KeyPress::character('q'),
+                           KeyPress::special(scan::f1), KeyPress::special(scan::up)};
+  for (const KeyPress& key : keys) {
+    SCOPED_TRACE(static_cast<int>(key.code) * 1000 + key.scan);
+    h.host.press(key);
+    h.host.type("x");
+    const double before = h.host.virtual_now;
+    ASSERT_TRUE(show());
+    EXPECT_EQ(h.host.virtual_now, before);
+    std::string next;
+    ASSERT_TRUE(h.call([&] { next = h.console.wait_key(); }));
+    EXPECT_EQ(next, "x");
+  }
+}
+
+}  // namespace
+}  // namespace orthix::testing
