@@ -21,7 +21,7 @@ constexpr const char* kClosingKey = "x";
 class RunProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.host.idle_limit = 0.5;  // an open menu stops the run soon after the script ends
+    h.host.idle_limit = 2.0;  // past the title band (1.4 s); an open menu stops the run soon after the script ends
     h.host.type(kTitleKey);
   }
   ProgramHarness h;
@@ -30,7 +30,7 @@ class RunProgramTest : public ::testing::Test {
 // The main menu screen as the first run draws it, read from page 0.
 Page main_menu_screen() {
   ProgramHarness first;
-  first.host.idle_limit = 0.5;
+  first.host.idle_limit = 2.0;
   first.host.type(kTitleKey);
   EXPECT_FALSE(first.run().has_value());
   return first.page(0);

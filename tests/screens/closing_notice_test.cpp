@@ -65,11 +65,15 @@ TEST_F(ClosingNoticeTest, EveryLineStandsAtItsPlaceAndNothingScrolls) {
     const int end = line.column + line.length - 1;
     EXPECT_EQ(first_mark(h, line.row), line.column + line.leading);
     EXPECT_EQ(last_mark(h, line.row), end - line.trailing);
-    EXPECT_EQ(colour_run(h, line.row, line.column, line.fg, 7), line.length);
-    // Outside the line the row is the cleared light grey.
-    EXPECT_EQ(colour_run(h, line.row, 1, 0, 7), line.fg == 0 ? 80 : line.column - 1);
-    if (end < 80) {
-      EXPECT_EQ(colour_run(h, line.row, end + 1, 0, 7), 80 - end);
+    if (line.fg == 0) {
+      // Black on the cleared light grey: only the marks tell text from blank.
+      EXPECT_EQ(colour_run(h, line.row, 1, 0, 7), 80);
+    } else {
+      EXPECT_EQ(colour_run(h, line.row, line.column, line.fg, 7), line.length);
+      EXPECT_EQ(colour_run(h, line.row, 1, 0, 7), line.column - 1);
+      if (end < 80) {
+        EXPECT_EQ(colour_run(h, line.row, end + 1, 0, 7), 80 - end);
+      }
     }
   }
   EXPECT_EQ(h.text(12, 33, 41), "IMPORTANT");
@@ -110,6 +114,33 @@ TEST_F(ClosingNoticeTest, AnyOneKeyEndsItAndAWaitingKeyEndsItAtOnce) {
     ASSERT_TRUE(h.call([&] { next = h.console.wait_key(); }));
     EXPECT_EQ(next, "x");
   }
+}
+
+// The main menu's row 25, read from a run stopped at the main menu.
+std::string main_menu_row_25() {
+  ProgramHarness menu;
+  menu.host.idle_limit = 2.0;
+  menu.host.type(" ");
+  EXPECT_FALSE(menu.run().has_value());
+  return menu.row(25);
+}
+
+TEST(ClosingNoticeProgramTest, QuitOnTheMainMenuEndsWithStatusZeroAfterTheNotice) {
+  ProgramHarness h;
+  h.host.idle_limit = 2.0;
+  h.host.type(" 5\r");
+  ASSERT_FALSE(h.run().has_value());  // waiting on the notice's key
+  EXPECT_EQ(h.text(12, 33, 41), "IMPORTANT");
+  EXPECT_EQ(h.text(25, 2, 34), "Press Any Key to leave program...");
+  // The rest of row 25 is the main menu's bar with the tail of its credit.
+  EXPECT_EQ(h.text(25, 35, 80), main_menu_row_25().substr(34));
+
+  ProgramHarness full;
+  full.host.idle_limit = 2.0;
+  full.host.type(" 5\r");
+  full.host.press_scan(scan::f10);
+  EXPECT_EQ(full.run(), 0);
+  EXPECT_EQ(full.text(12, 33, 41), "IMPORTANT");
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(InstructionsTest, PageTwoLaysOutEveryLineWithoutScrolling) {
 
   expect_rule(1);
   EXPECT_EQ(h.text(2, 36, 44), "IMPORTANT");
-  EXPECT_EQ(colour_run(h, 2, 36, 14, 0), 9);
+  EXPECT_EQ(colour_run(h, 2, 1, 14, 0), 80);  // heading and cleared row alike yellow on black
   EXPECT_EQ(first_mark(h, 2), 36);
   EXPECT_EQ(last_mark(h, 2), 44);
   expect_rule(3);
@@ -179,6 +179,47 @@ TEST_F(InstructionsTest, PageTwoReturnsAfterOneKeyInYellowWithTheCursorHidden) {
   EXPECT_FALSE(h.console.screen().cursor_visible());
   EXPECT_EQ(h.console.screen().active_page(), 0);
   EXPECT_EQ(h.console.screen().visible_page(), 0);
+}
+
+// Runs the program from the title through the main menu's "Read
+// Instructions" with the keys that follow; true when it waits for more.
+bool run_to_instructions(ProgramHarness& h, const std::string& keys) {
+  h.host.idle_limit = 2.0;
+  h.host.type(" 4\r" + keys);
+  return !h.run().has_value();
+}
+
+TEST(InstructionsProgramTest, BothPagesLeaveTheMainMenuRowTwentyFiveShowing) {
+  ProgramHarness first_page;
+  ASSERT_TRUE(run_to_instructions(first_page, ""));
+  ProgramHarness at_menu;
+  at_menu.host.idle_limit = 2.0;
+  at_menu.host.type(" ");
+  ASSERT_FALSE(at_menu.run().has_value());
+  const std::string bar = at_menu.row(25);
+
+  EXPECT_EQ(first_page.text(2, 35, 46), "INSTRUCTIONS");
+  EXPECT_EQ(first_page.text(25, 2, 12), "More (Y/n)?");
+  EXPECT_EQ(first_page.text(25, 1, 1), bar.substr(0, 1));
+  EXPECT_EQ(first_page.text(25, 13, 80), bar.substr(12));
+
+  ProgramHarness disclaimer;
+  ASSERT_TRUE(run_to_instructions(disclaimer, "y"));
+  EXPECT_EQ(disclaimer.text(2, 36, 44), "IMPORTANT");
+  EXPECT_EQ(disclaimer.text(25, 2, 17), "Press any key...");
+  EXPECT_EQ(disclaimer.text(25, 1, 1), bar.substr(0, 1));
+  EXPECT_EQ(disclaimer.text(25, 18, 80), bar.substr(17));
+}
+
+TEST(InstructionsProgramTest, BothWaysBackLeadToAFreshMainMenu) {
+  for (const char* keys : {"N", "y "}) {
+    SCOPED_TRACE(keys);
+    ProgramHarness h;
+    ASSERT_TRUE(run_to_instructions(h, keys));
+    EXPECT_EQ(h.row(1), repeated(80, 219));
+    EXPECT_EQ(h.console.screen().visible_page(), 1);  // the menu is open again
+    EXPECT_EQ(h.text(13, 23, 58, 1), "  4  - Read Instructions            ");
+  }
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST(TitleScreenTest, EndsWithTheBandOnRowFourteenAndThePromptBelow) {
 TEST(TitleScreenTest, TheBandStopsAtEachRowForItsPauseThenThePromptComes) {
   WatchingHost host;
   Console console{host};
-  host.type("x");
+  host.type("x", 10.0);  // pressed well after the band has stopped
   try {
     show_title_screen(console);
   } catch (const HeadlessHost::OutOfKeys&) {
@@ -186,6 +186,13 @@ TEST(TitleScreenTest, AnyOneKeyEndsIt) {
     ASSERT_TRUE(h.call([&] { next = h.console.wait_key(); }));
     EXPECT_EQ(next, "z");
   }
+}
+
+TEST(TitleScreenTest, OpensTheProgram) {
+  ProgramHarness h;
+  ASSERT_FALSE(h.run().has_value());  // waiting on the title's key
+  EXPECT_TRUE(shows_band(h.console.screen().picture(), 14));
+  EXPECT_TRUE(shows_prompt(h.console.screen().picture()));
 }
 
 }  // namespace
