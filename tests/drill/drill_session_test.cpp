@@ -84,7 +84,7 @@ struct Session : ::testing::Test, Drill {
   const std::vector<std::string> words = list_words();
 };
 
-TEST_F(Session, CountEntryIsReadRoundedAndAnnounced) {
+TEST(CountPrompt, EntryIsReadRoundedAndAnnounced) {
   struct Case {
     const char* typed;
     std::int16_t count;
@@ -367,8 +367,8 @@ TEST_F(Session, KeyTypedWhileTheWordIsShownStartsItsEntry) {
   seed_for_first_slot(350);
   state.sound_off = 1;
   host.type("1\r");
-  host.type("Z", kFirstWordAt + 0.5);  // halfway through the 1 s pause
-  host.type("ePPelin\r ", 1000);
+  host.type("ZeP", kFirstWordAt + 0.5);  // halfway through the 1 s pause
+  host.type("Pelin\r ", 1000);
   ASSERT_TRUE(run());
   EXPECT_EQ(result, NextStep::results);
   EXPECT_EQ(state.score, 1);
