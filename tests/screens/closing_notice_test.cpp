@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,23 +126,39 @@ std::string main_menu_row_25() {
   return menu.row(25);
 }
 
-TEST(ClosingNoticeProgramTest, QuitOnTheMainMenuEndsWithStatusZeroAfterTheNotice) {
-  ProgramHarness h;
-  h.host.idle_limit = 2.0;
-  h.host.type(" 5\r");
-  ASSERT_FALSE(h.run().has_value());  // waiting on the notice's key
-  EXPECT_EQ(h.text(12, 33, 41), "IMPORTANT");
-  EXPECT_EQ(h.text(25, 2, 34), "Press Any Key to leave program...");
-  // The rest of row 25 is the main menu's bar with the tail of its credit.
-  EXPECT_EQ(h.text(25, 35, 80), main_menu_row_25().substr(34));
+// A way out of the program: the keys after the title's that lead to the
+// closing notice.
+struct WayOut {
+  const char* name;
+  const char* keys;
+};
 
-  ProgramHarness full;
-  full.host.idle_limit = 2.0;
-  full.host.type(" 5\r");
-  full.host.press_scan(scan::f10);
-  EXPECT_EQ(full.run(), 0);
-  EXPECT_EQ(full.text(12, 33, 41), "IMPORTANT");
+class ClosingNoticeProgramTest : public ::testing::TestWithParam<WayOut> {
+ protected:
+  std::optional<int> run(ProgramHarness& h, bool with_closing_key) {
+    h.host.idle_limit = 2.0;
+    h.host.type(std::string(" ") + GetParam().keys);
+    if (with_closing_key) h.host.press_scan(scan::f10);
+    return h.run();
+  }
+};
+
+TEST_P(ClosingNoticeProgramTest, EndsWithStatusZeroAfterTheNoticeAndItsKey) {
+  ProgramHarness waiting;
+  ASSERT_FALSE(run(waiting, false).has_value());
+  EXPECT_EQ(waiting.text(12, 33, 41), "IMPORTANT");
+  EXPECT_EQ(waiting.text(25, 2, 34), "Press Any Key to leave program...");
+  // The rest of row 25 is the main menu's bar with the tail of its credit.
+  EXPECT_EQ(waiting.text(25, 35, 80), main_menu_row_25().substr(34));
+
+  ProgramHarness done;
+  EXPECT_EQ(run(done, true), 0);
+  EXPECT_EQ(done.text(12, 33, 41), "IMPORTANT");
 }
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, ClosingNoticeProgramTest,
+                         ::testing::Values(WayOut{"MainMenuQuit", "5\r"}, WayOut{"QuitQuestion", "1\r0\ry"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orthix::testing
