@@ -1,15 +1,91 @@
-// Placeholder until the line editor lands: reads keys up to Enter.
+// Console::input_line: the prompt, the line editor echoed at the print
+// position, and the one item the entry must be ("Redo from start" otherwise).
+#include <optional>
+
 #include "console/console.h"
+#include "console/input_item.h"
+#include "console/line_echo.h"
+#include "console/line_editor.h"
+#include "console/program_exit.h"
+
 namespace orthix {
-std::string Console::input_line(std::string_view prompt) {
-  for (char c : prompt) screen_.put_char(static_cast<std::uint8_t>(c));
-  std::string line;
-  for (;;) {
-    std::string k = wait_key();
-    if (k == "\r") break;
-    if (k[0] != 0) line += k;
+namespace {
+
+// Insert mode shows the cursor from this scan line down.
+constexpr int kInsertCursorStart = 4;
+// Ctrl-C ends the program as an interrupted program ends: 128 + SIGINT.
+constexpr int kInterruptedStatus = 130;
+constexpr std::string_view kRedo = "Redo from start";
+constexpr std::string_view kBreak = "*Break*";
+
+// The cursor is shown while the line is edited, in the shape locate last set;
+// afterwards, however editing ends, it is as locate said again.
+class EditingCursor {
+ public:
+  explicit EditingCursor(Console& console) : console_(console) {}
+  EditingCursor(const EditingCursor&) = delete;
+  EditingCursor& operator=(const EditingCursor&) = delete;
+  ~EditingCursor() { release(); }
+
+  void show(bool insert_mode) {
+    CursorShape shape = console_.screen().cursor_shape();
+    if (insert_mode) shape.start = kInsertCursorStart;
+    console_.set_editing_cursor(shape);
   }
-  screen_.end_line();
-  return line;
+  void release() { console_.set_editing_cursor(std::nullopt); }
+
+ private:
+  Console& console_;
+};
+
+// The next key press from the type-ahead buffer, character or not.
+KeyPress next_key(Console& console) {
+  for (;;) {
+    if (std::optional<KeyPress> key = console.keys().pop()) return *key;
+    console.present();
+    console.wait_until(kForever, true);
+  }
 }
+
+// Lets the user edit one line at the print position; returns it when Enter
+// is pressed, with the line ended after it.
+std::string edit_line(Console& console) {
+  Screen& screen = console.screen();
+  LineEditor editor;
+  LineEcho echo(screen);
+  EditingCursor cursor(console);
+  for (;;) {
+    echo.show(editor.line(), editor.cursor());
+    cursor.show(editor.insert_mode());
+    switch (editor.press(next_key(console))) {
+      case EditorSignal::none:
+        break;
+      case EditorSignal::bell:
+        console.host().ring_bell();
+        break;
+      case EditorSignal::enter:
+        echo.end_line_after(editor.line().size());
+        return editor.line();
+      case EditorSignal::interrupt:
+        echo.end_line_after(editor.line().size());
+        screen.write_text(kBreak);
+        cursor.release();
+        console.present();
+        throw ProgramExit{kInterruptedStatus};
+    }
+  }
+}
+
+}  // namespace
+
+std::string Console::input_line(std::string_view prompt) {
+  for (;;) {
+    for (char c : prompt) screen_.put_char(static_cast<std::uint8_t>(c));
+    const std::string entry = edit_line(*this);
+    if (std::optional<std::string> item = read_single_item(entry)) return *item;
+    screen_.end_line();
+    screen_.write_line(kRedo);
+  }
+}
+
 }  // namespace orthix
