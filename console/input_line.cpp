@@ -42,8 +42,7 @@ class EditingCursor {
 KeyPress next_key(Console& console) {
   for (;;) {
     if (std::optional<KeyPress> key = console.keys().pop()) return *key;
-    console.present();
-    console.wait_until(kForever, true);
+    console.wait_until(kForever, true);  // shows the picture, then waits
   }
 }
 
