@@ -1,2 +1,72 @@
+// The score after a session on an 80-column screen, and the after-session
+// menu that prints or lists the missed words, starts over or quits.
 #include "reports/results_screen.h"
-namespace orthix { NextStep show_results(Console&, ProgramState&) { return NextStep::start_over; } }
+
+#include <string>
+
+#include "reports/missed_on_printer.h"
+#include "reports/missed_on_screen.h"
+#include "widgets/menu_selector.h"
+
+namespace orthix {
+
+namespace {
+
+const std::string kTopBar(80, '\xDB');     // full blocks
+const std::string kBottomBar(80, '\0');    // code 0 cells: blank, in the bar colour
+
+// The entries of the after-session menu, by number.
+enum AfterSessionEntry : std::int16_t { entry_printer = 1, entry_screen = 2, entry_start_over = 3 };
+
+void draw_results_screen(Console& console, const ProgramState& state) {
+  console.set_width(80);
+  console.set_pages(0, 0);
+  console.set_color(3, 1);
+  console.clear_screen();
+  console.locate(1, 1);
+  console.write_line(kTopBar);
+  console.set_color(14, 1);
+  console.locate(3, 33);
+  console.write_text(" You got ");
+  console.write_number(state.score);
+  console.end_line();
+  console.locate(4, 30);
+  console.write_text(" correct out of ");
+  console.write_number(state.word_count);
+  console.end_line();
+  if (state.word_count == state.score) {
+    console.locate(6, 33);
+    console.write_line(" Excellent !");
+  }
+  // Row 25 is written without a line end so that nothing scrolls.
+  console.set_color(1, 3);
+  console.locate(25, 1);
+  console.write_text(kBottomBar);
+}
+
+}  // namespace
+
+NextStep show_results(Console& console, ProgramState& state) {
+  for (;;) {
+    // Both listings leave the screen in their own state, so it is rebuilt
+    // from scratch every time round.
+    draw_results_screen(console, state);
+    select_from_menu(console, state, 4, 10, 15, 0, "Print Missed Words (printer)", "Print Missed Words (screen)",
+                     "Start Over", "Quit", "", "");
+    switch (state.menu_choice) {
+      case entry_printer:
+        print_missed_words(console, state);
+        break;
+      case entry_screen:
+        list_missed_on_screen(console, state);
+        break;
+      case entry_start_over:
+        return NextStep::start_over;
+      default:
+        // "Quit", and the numbers 5 to 9 a digit key can confirm.
+        return NextStep::closing_notice;
+    }
+  }
+}
+
+}  // namespace orthix

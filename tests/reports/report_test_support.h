@@ -1,0 +1,34 @@
+// Helpers of the report tests: lists of missed words of a chosen size and
+// expected screen rows built from texts at given columns.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace orthix::testing {
+
+// The missed-word slots after `missed` wrong answers: slots 1 to 50 at most
+// are filled, each with a different word of 3 to 13 letters (slot 10 has 13).
+inline std::array<std::string, 51> missed_list(int missed) {
+  std::array<std::string, 51> slots{};
+  for (int i = 1; i <= std::min(missed, 50); ++i) {
+    std::string word{'m', static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)};
+    word.resize(static_cast<std::size_t>(3 + i % 11), 'x');
+    slots[static_cast<std::size_t>(i)] = word;
+  }
+  return slots;
+}
+
+// An 80-column row of blanks with each text placed from its column on.
+inline std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces) {
+  std::string row(80, ' ');
+  for (const auto& [column, text] : pieces) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  return row;
+}
+
+}  // namespace orthix::testing
