@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "console/program_exit.h"  // the harness catches ProgramExit
 #include "report_test_support.h"
 #include "support/program_harness.h"
 
@@ -66,7 +67,9 @@ TEST_P(MissedOnScreen, ListsTheSlotsInFixedZones) {
     for (int col = 1; col <= 80; ++col) {
       const Cell& cell = h.cell(r, col);
       ASSERT_EQ(cell.background(), 1) << r << "," << col;
-      if (cell.code != ' ') ASSERT_EQ(cell.foreground(), fg) << r << "," << col;
+      if (cell.code != ' ') {
+        ASSERT_EQ(cell.foreground(), fg) << r << "," << col;
+      }
     }
   }
 
@@ -75,7 +78,9 @@ TEST_P(MissedOnScreen, ListsTheSlotsInFixedZones) {
   for (int col = 1; col <= 80; ++col) {
     const Cell& cell = h.cell(25, col);
     const bool prompt = col >= 2 && col <= 17;
-    if (!prompt) ASSERT_EQ(cell.code, 0) << col;
+    if (!prompt) {
+      ASSERT_EQ(cell.code, 0) << col;
+    }
     ASSERT_EQ(cell.foreground(), prompt ? 15 : 1) << col;
     ASSERT_EQ(cell.background(), prompt ? 1 : 3) << col;
   }
