@@ -1,6 +1,5 @@
-// Printing the missed words: the first screen, the one status test per key,
-// abort or retry while the printer is not ready, and the 59-line report byte
-// for byte.
+// Printing the missed words: the first screen, the status test a key starts,
+// and the 59-line report byte for byte.
 #include "reports/missed_on_printer.h"
 
 #include <gtest/gtest.h>
@@ -10,70 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_host.h"
+#include "printer_flow_fixture.h"
 #include "report_test_support.h"
 
 namespace orthix {
 namespace {
 
 using testing::missed_list;
-using testing::placed;
-
-// The headless host with a status byte that can change from one test of
-// the printer to the next; it counts the tests.
-class StatusSequenceHost : public HeadlessHost {
- public:
-  std::vector<int> answers{223};  // in turn; the last one repeats
-  int reads = 0;
-  int printer_status() override {
-    const auto i = std::min(static_cast<std::size_t>(reads), answers.size() - 1);
-    ++reads;
-    return answers[i];
-  }
-};
-
-class PrinterFlow : public ::testing::Test {
- protected:
-  // True when the procedure returned, false when it waits for a key.
-  bool print() {
-    try {
-      print_missed_words(console, state);
-      return true;
-    } catch (const HeadlessHost::OutOfKeys&) {
-      return false;
-    }
-  }
-  std::string row(int r, int page = 0) const {
-    std::string s;
-    for (int col = 1; col <= 80; ++col) s += static_cast<char>(console.screen().page(page).at(r, col).code);
-    return s;
-  }
-  void expect_first_screen() const {
-    const std::string bar(80, '\xDB');
-    EXPECT_EQ(row(1), bar);
-    EXPECT_EQ(row(5), placed({{4, "Be sure printer is ready, and then"}}));
-    EXPECT_EQ(row(6), placed({{4, "Press Enter to begin printing."}}));
-    EXPECT_EQ(row(10), placed({{4, "Press 'Q' to return to menu"}}));
-    EXPECT_EQ(row(25), bar);
-    for (int r : {2, 3, 4, 7, 8, 9, 11, 24}) EXPECT_EQ(row(r), std::string(80, ' ')) << "row " << r;
-    // Blue on background 15, which shows as light grey.
-    for (int r = 1; r <= 25; ++r) {
-      for (int col = 1; col <= 80; ++col) {
-        const Cell& cell = console.screen().page(0).at(r, col);
-        ASSERT_EQ(cell.foreground(), 1) << r << "," << col;
-        ASSERT_EQ(cell.background(), 7) << r << "," << col;
-      }
-    }
-  }
-  void expect_not_ready_box() const {
-    EXPECT_EQ(row(12, 1).substr(31, 17), "Printer not ready");
-    EXPECT_EQ(row(13, 1).substr(29, 21), "Abort or Retry (a/R)?");
-  }
-
-  StatusSequenceHost host;
-  Console console{host};
-  ProgramState state;
-};
+using testing::PrinterFlow;
 
 TEST_F(PrinterFlow, QReturnsWithoutTestingOrPrinting) {
   for (const char* key : {"q", "Q"}) {
@@ -106,47 +49,6 @@ TEST_F(PrinterFlow, WaitsOnTheFirstScreenBeforeTesting) {
   EXPECT_FALSE(print());
   EXPECT_EQ(host.reads, 0);
   expect_first_screen();
-}
-
-class PrinterNotReady : public PrinterFlow, public ::testing::WithParamInterface<int> {};
-
-TEST_P(PrinterNotReady, OffersAbortOrRetryAndAAbandons) {
-  host.answers = {GetParam()};
-  host.type("\ra");
-  ASSERT_TRUE(print());
-  EXPECT_EQ(host.reads, 1);
-  EXPECT_TRUE(host.printouts.empty());
-  EXPECT_TRUE(host.printer_bytes.empty());
-  expect_not_ready_box();
-  expect_first_screen();
-  EXPECT_EQ(state.last_key, "A");
-}
-
-// Busy, paper out, no port at all, a reserved bit clear, not selected, error.
-INSTANTIATE_TEST_SUITE_P(Statuses, PrinterNotReady, ::testing::Values(95, 255, 0, 222, 239, 215));
-
-TEST_F(PrinterFlow, CapitalAAbandonsToo) {
-  host.answers = {95};
-  host.type(" A");
-  ASSERT_TRUE(print());
-  EXPECT_TRUE(host.printouts.empty());
-}
-
-TEST_F(PrinterFlow, RetryRedrawsTheFirstScreenAndTestsOnlyAfterAnotherKey) {
-  host.answers = {95, 223};
-  host.type("\rr");
-  EXPECT_FALSE(print());
-  EXPECT_EQ(host.reads, 1);
-  expect_first_screen();
-}
-
-TEST_F(PrinterFlow, RetryPrintsOnceThePrinterIsReady) {
-  host.answers = {0, 95, 223};
-  host.type("\rr\r\r\r");  // Enter also retries
-  ASSERT_TRUE(print());
-  EXPECT_EQ(host.reads, 3);
-  EXPECT_EQ(host.printouts.size(), 1u);
-  EXPECT_EQ(host.keys_left(), 0u);
 }
 
 // The report as the printer receives it.

@@ -1,0 +1,75 @@
+// The fixture of the printing tests: print_missed_words on a headless host
+// whose printer status can change from one test to the next.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "console/console.h"
+#include "platform/headless_host.h"
+#include "report_test_support.h"
+#include "reports/missed_on_printer.h"
+
+namespace orthix::testing {
+
+// The headless host with a status byte that can change from one test of
+// the printer to the next; it counts the tests.
+class StatusSequenceHost : public HeadlessHost {
+ public:
+  std::vector<int> answers{223};  // in turn; the last one repeats
+  int reads = 0;
+  int printer_status() override {
+    const auto i = std::min(static_cast<std::size_t>(reads), answers.size() - 1);
+    ++reads;
+    return answers[i];
+  }
+};
+
+class PrinterFlow : public ::testing::Test {
+ protected:
+  // True when the procedure returned, false when it waits for a key.
+  bool print() {
+    try {
+      print_missed_words(console, state);
+      return true;
+    } catch (const HeadlessHost::OutOfKeys&) {
+      return false;
+    }
+  }
+  std::string row(int r, int page = 0) const {
+    std::string s;
+    for (int col = 1; col <= 80; ++col) s += static_cast<char>(console.screen().page(page).at(r, col).code);
+    return s;
+  }
+  void expect_first_screen() const {
+    const std::string bar(80, '\xDB');
+    EXPECT_EQ(row(1), bar);
+    EXPECT_EQ(row(5), placed({{4, "Be sure printer is ready, and then"}}));
+    EXPECT_EQ(row(6), placed({{4, "Press Enter to begin printing."}}));
+    EXPECT_EQ(row(10), placed({{4, "Press 'Q' to return to menu"}}));
+    EXPECT_EQ(row(25), bar);
+    for (int r : {2, 3, 4, 7, 8, 9, 11, 24}) EXPECT_EQ(row(r), std::string(80, ' ')) << "row " << r;
+    // Blue on background 15, which shows as light grey.
+    for (int r = 1; r <= 25; ++r) {
+      for (int col = 1; col <= 80; ++col) {
+        const Cell& cell = console.screen().page(0).at(r, col);
+        ASSERT_EQ(cell.foreground(), 1) << r << "," << col;
+        ASSERT_EQ(cell.background(), 7) << r << "," << col;
+      }
+    }
+  }
+  void expect_not_ready_box() const {
+    EXPECT_EQ(row(12, 1).substr(31, 17), "Printer not ready");
+    EXPECT_EQ(row(13, 1).substr(29, 21), "Abort or Retry (a/R)?");
+  }
+
+  StatusSequenceHost host;
+  Console console{host};
+  ProgramState state;
+};
+
+}  // namespace orthix::testing
