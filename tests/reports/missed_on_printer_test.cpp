@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ struct ReportCase {
   std::string score_text;
   std::string count_text;
 };
+
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.missed << " missed, " << c.score << " of " << c.word_count; }
 
 class PrinterReport : public PrinterFlow, public ::testing::WithParamInterface<ReportCase> {};
 

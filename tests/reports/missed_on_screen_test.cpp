@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/program_exit.h"  // the harness catches ProgramExit
@@ -32,6 +33,8 @@ struct ListingCase {
   std::string row1;  // from column 35
   std::string row2;  // from column 32
 };
+
+void PrintTo(const ListingCase& c, std::ostream* os) { *os << c.missed << " missed"; }
 
 class MissedOnScreen : public ::testing::TestWithParam<ListingCase> {};
 

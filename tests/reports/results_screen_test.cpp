@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/program_exit.h"  // the harness catches ProgramExit
@@ -25,6 +26,8 @@ struct ScoreCase {
   std::string row4;  // from column 30
   bool excellent;
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.score << " of " << c.word_count; }
 
 class ResultsScreen : public ::testing::TestWithParam<ScoreCase> {};
 
