@@ -2,6 +2,7 @@
 // menu that prints or lists the missed words, starts over or quits.
 #include "reports/results_screen.h"
 
+#include <cstdint>
 #include <string>
 
 #include "reports/missed_on_printer.h"
@@ -12,8 +13,8 @@ namespace orthix {
 
 namespace {
 
-const std::string kTopBar(80, '\xDB');     // full blocks
-const std::string kBottomBar(80, '\0');    // code 0 cells: blank, in the bar colour
+const std::string kTopBar(80, '\xDB');   // full blocks
+const std::string kBottomBar(80, '\0');  // code 0 cells: blank, in the bar colour
 
 // The entries of the after-session menu, by number.
 enum AfterSessionEntry : std::int16_t { entry_printer = 1, entry_screen = 2, entry_start_over = 3 };
