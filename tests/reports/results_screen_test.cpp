@@ -7,7 +7,6 @@
 #include <ostream>
 #include <string>
 
-#include "console/program_exit.h"  // the harness catches ProgramExit
 #include "report_test_support.h"
 #include "support/program_harness.h"
 
