@@ -375,6 +375,13 @@ TEST_F(Session, KeyTypedWhileTheWordIsShownStartsItsEntry) {
   // The key did not cut the pause short: the entry waited for its second key
   // only when the pause was over.
   EXPECT_NEAR(first_key_wait_after_count(host), kFirstWordAt + 1.0, 1e-9);
+  // And the entry showed them over the first placeholders as it waited.
+  const ShownPicture* waiting = nullptr;
+  for (const ShownPicture& p : host.shown)
+    if (waiting == nullptr && p.at > kFirstWordAt + 0.999 && p.width == 40) waiting = &p;
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_EQ(waiting->text(13, 16, 23), "ZeP\xFE\xFE\xFE\xFE\xFE");
+  EXPECT_EQ(waiting->cell(13, 16), Cell::make('Z', 14, 1, false));
 }
 
 TEST_F(Session, KeyPressedDuringAWaitEndsItAndStartsTheFirstEntry) {
