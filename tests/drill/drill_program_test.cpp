@@ -81,6 +81,26 @@ TEST_F(DrillProgram, AsksTheWordsTheTimeOfDaySeedGives) {
   EXPECT_EQ(h.text(13, column - 1, column + length), " " + std::string(static_cast<std::size_t>(length), '\xFE') + " ");
 }
 
+TEST_F(DrillProgram, FinishedSessionLeadsToTheResultsWithItsScore) {
+  struct Case {
+    std::string count;
+    std::string answers;
+    const char* you_got;
+    const char* out_of;
+  };
+  const std::vector<std::string> drawn = first_words(TimeOfDay{12, 0, 0, 0}, 2);
+  for (const Case& c : {Case{"-3", "", " You got  0 ", " correct out of -3 "},
+                        Case{"2", drawn[0] + "\r x\r ", " You got  1 ", " correct out of  2 "}}) {
+    ProgramHarness run;
+    run.host.idle_limit = 30;
+    run.host.type(std::string(kTitleKey) + kBegin + c.count + "\r" + c.answers);
+    EXPECT_FALSE(run.run().has_value()) << c.count;  // the after-session menu is open
+    EXPECT_EQ(run.text(3, 33, 44), c.you_got) << c.count;
+    EXPECT_EQ(run.text(4, 30, 48), c.out_of) << c.count;
+    EXPECT_EQ(run.console.screen().width(), 80);
+  }
+}
+
 TEST_F(DrillProgram, QOnAFeedbackScreenStartsOverWithSpeedFiftyAndSoundOn) {
   struct Case {
     std::string answer;
