@@ -144,12 +144,43 @@ TEST_P(QuitTest, QuitEndsWithExitStatusZero) {
   h.host.type(GetParam().keys);
   h.host.type(kClosingKey);
   EXPECT_EQ(h.run(), 0);
+  // The closing notice took the last key.
+  EXPECT_EQ(h.host.keys_left(), 0u);
+  EXPECT_EQ(h.text(25, 2, 34), "Press Any Key to leave program...");
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysToQuit, QuitTest,
                          ::testing::Values(QuitCase{"Digit", "5\r", false}, QuitCase{"UpToLast", "\r", true},
                                            QuitCase{"AfterIgnoredKeys", "q05\r", false}),
                          [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+
+struct DrillChoice {
+  const char* name;
+  const char* keys;  // after the title key
+};
+
+class DrillChoiceTest : public RunProgramTest, public ::testing::WithParamInterface<DrillChoice> {};
+
+// The session's count prompt waits over the main menu screen, whose row 18
+// was erased to code-0 cells on blue first.
+TEST_P(DrillChoiceTest, ReachesTheDrillSessionWithRowEighteenErased) {
+  h.host.type(GetParam().keys);
+  ASSERT_FALSE(h.run().has_value());
+  EXPECT_EQ(h.console.screen().visible_page(), 0);
+  EXPECT_EQ(h.text(12, 15, 59), "How many words do you want to do? (1 - 100): ");
+  for (int col = 5; col <= 79; ++col) {
+    EXPECT_EQ(h.cell(18, col).code, 0) << col;
+    EXPECT_EQ(h.cell(18, col).background(), 1) << col;
+  }
+  EXPECT_EQ(h.cell(18, 4).code, ' ');
+  EXPECT_EQ(h.cell(18, 80).code, ' ');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DrillChoiceTest,
+    ::testing::Values(DrillChoice{"EnterOnBegin", "\r"}, DrillChoice{"One", "1\r"}, DrillChoice{"Six", "6\r"},
+                      DrillChoice{"Seven", "7\r"}, DrillChoice{"Eight", "8\r"}, DrillChoice{"Nine", "9\r"}),
+    [](const ::testing::TestParamInfo<DrillChoice>& info) { return std::string(info.param.name); });
 
 TEST_F(RunProgramTest, SoundOptionsComeBackToTheMainMenu) {
   h.host.type("2\r");  // sound menu
