@@ -228,5 +228,15 @@ TEST_F(InputLine, CtrlCWritesBreakAndEndsWithStatus130) {
   EXPECT_EQ(h.console.wait_key(), "c");  // nothing after Ctrl-C was taken
 }
 
+// Ctrl-C at the count prompt ends the whole program at once.
+TEST(InputLineProgram, CtrlCAtTheCountPromptEndsTheProgram) {
+  testing::ProgramHarness run;
+  run.host.type("x");         // closes the title screen
+  run.host.type("\r12\x03");  // "Begin", then the count prompt
+  EXPECT_EQ(run.run(), 130);
+  EXPECT_EQ(run.text(12, 60, 61), "12");
+  EXPECT_EQ(run.text(13, 1, 7), "*Break*");
+}
+
 }  // namespace
 }  // namespace orthix
