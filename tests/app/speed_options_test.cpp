@@ -28,6 +28,7 @@ class SpeedOptionsTest : public ::testing::Test {
 
 TEST_F(SpeedOptionsTest, ShowsTheCurrentSettingAndThePrompt) {
   h.state.speed = 50;
+  h.host.type("42");
   ASSERT_FALSE(show());  // stopped in the entry
   EXPECT_EQ(h.text(17, 5, 34), "Current speed setting is:  50 ");
   EXPECT_EQ(h.cell(17, 5).foreground(), 7);
@@ -37,7 +38,8 @@ TEST_F(SpeedOptionsTest, ShowsTheCurrentSettingAndThePrompt) {
   EXPECT_EQ(h.text(18, 5, 57), prompt);
   EXPECT_EQ(h.cell(18, 5).foreground(), 14);
   EXPECT_EQ(h.cell(18, 57).background(), 1);
-  EXPECT_EQ(h.cell(18, 58).code, ' ');  // the entry starts at column 58
+  EXPECT_EQ(h.text(18, 58, 60), "42 ");  // the entry starts at column 58
+  EXPECT_EQ(h.cell(18, 58).foreground(), 14);
   EXPECT_EQ(h.cell(18, 4).code, ' ');
 }
 
@@ -70,7 +72,7 @@ TEST_P(SpeedEntryTest, EntryIsTakenOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, SpeedEntryTest,
-    ::testing::Values(Entry{"Empty", "", 50}, Entry{"One", "1", 1}, Entry{"Hundred", "100", 100},
+    ::testing::Values(Entry{"Empty", "", 50}, Entry{"OnlyBlanks", "   ", 50}, Entry{"One", "1", 1}, Entry{"Hundred", "100", 100},
                       Entry{"Middle", "73", 73}, Entry{"OneAndAHalf", "1.5", 2}, Entry{"FiftyAndAHalf", "50.5", 50},
                       Entry{"HundredAndAHalf", "100.5", 100}, Entry{"Zero", "0", 0}, Entry{"HundredOne", "101", 0},
                       Entry{"Letters", "fast", 0}, Entry{"Half", "0.5", 0}, Entry{"Negative", "-3", 0},
