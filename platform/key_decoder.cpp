@@ -1,0 +1,288 @@
+// Key sequences of xterm, VTE, Konsole, kitty, tmux, screen, rxvt and the
+// Linux console, read as ANSI control sequences (ESC [ ... final, ESC O final)
+// and looked up in tables; UTF-8 characters become code-page-437 codes.
+#include "platform/key_decoder.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/cp437_glyphs.h"
+
+namespace orthix {
+namespace {
+
+using Status = DecodedKey::Status;
+
+constexpr char kEsc = 0x1B;
+// No key sequence is longer; anything longer is noise.
+constexpr std::size_t kLongestSequence = 32;
+
+DecodedKey complete(KeyPress key, std::size_t length) { return {Status::complete, key, length}; }
+DecodedKey rejected(std::size_t length) { return {Status::rejected, KeyPress{}, length}; }
+DecodedKey partial() { return {Status::partial, KeyPress{}, 0}; }
+DecodedKey esc_key() { return complete(KeyPress::character(27), 1); }
+
+// A key and, where the PC has one, its Ctrl form (0: the combination is
+// refused, as the PC keyboard gives no code for it).
+struct KeyForms {
+  std::uint8_t plain = 0;
+  std::uint8_t ctrl = 0;
+};
+
+// ESC [ n ~ (VT220 style, also rxvt's ESC [ n ^ and ESC [ n $).
+struct TildeKey {
+  int number;
+  KeyForms forms;
+};
+constexpr std::array<TildeKey, 22> kTildeKeys = {{
+    {1, {scan::home, scan::ctrl_home}},       {2, {scan::insert, 0}},
+    {3, {scan::del, 0}},                      {4, {scan::end, scan::ctrl_end}},
+    {5, {scan::page_up, scan::ctrl_page_up}}, {6, {scan::page_down, scan::ctrl_page_down}},
+    {7, {scan::home, scan::ctrl_home}},       {8, {scan::end, scan::ctrl_end}},
+    {11, {scan::f1, 0}},                      {12, {scan::f1 + 1, 0}},
+    {13, {scan::f1 + 2, 0}},                  {14, {scan::f1 + 3, 0}},
+    {15, {scan::f1 + 4, 0}},                  {17, {scan::f1 + 5, 0}},
+    {18, {scan::f1 + 6, 0}},                  {19, {scan::f1 + 7, 0}},
+    {20, {scan::f1 + 8, 0}},                  {21, {scan::f10, 0}},
+    {23, {scan::f11, 0}},                     {24, {scan::f12, 0}},
+    {25, {0, 0}},                             {26, {0, 0}},
+}};
+
+// ESC [ letter and ESC O letter (cursor keys, Home, End, F1-F4).
+struct LetterKey {
+  char letter;
+  KeyForms forms;
+};
+constexpr std::array<LetterKey, 10> kLetterKeys = {{
+    {'A', {scan::up, 0}},
+    {'B', {scan::down, 0}},
+    {'C', {scan::right, scan::ctrl_right}},
+    {'D', {scan::left, scan::ctrl_left}},
+    {'H', {scan::home, scan::ctrl_home}},
+    {'F', {scan::end, scan::ctrl_end}},
+    {'P', {scan::f1, 0}},
+    {'Q', {scan::f1 + 1, 0}},
+    {'R', {scan::f1 + 2, 0}},
+    {'S', {scan::f1 + 3, 0}},
+}};
+
+// The numeric keypad in application mode: ESC O letter for a character.
+constexpr std::string_view kKeypadLetters = "jklmnopqrstuvwxyX";
+constexpr std::string_view kKeypadCharacters = "*+,-./0123456789=";
+
+std::optional<KeyForms> letter_key(char letter) {
+  for (const LetterKey& k : kLetterKeys) {
+    if (k.letter == letter) return k.forms;
+  }
+  return std::nullopt;
+}
+
+std::optional<KeyForms> tilde_key(int number) {
+  for (const TildeKey& k : kTildeKeys) {
+    if (k.number == number) return k.forms;
+  }
+  return std::nullopt;
+}
+
+enum class Modifier { none, ctrl, refused };
+
+// The xterm modifier parameter: 1 none, 2 Shift, 5 Ctrl. Shift leaves these
+// keys as they are on the PC; any other combination gives no PC code.
+Modifier modifier_of(int parameter) {
+  switch (parameter) {
+    case -1: case 1: case 2: return Modifier::none;
+    case 5: return Modifier::ctrl;
+    default: return Modifier::refused;
+  }
+}
+
+DecodedKey from_forms(std::optional<KeyForms> forms, Modifier modifier, std::size_t length) {
+  if (!forms || modifier == Modifier::refused) return rejected(length);
+  const std::uint8_t code = modifier == Modifier::ctrl ? forms->ctrl : forms->plain;
+  if (code == 0) return rejected(length);
+  return complete(KeyPress::special(code), length);
+}
+
+// Up to two numeric parameters of a control sequence; -1 where one is absent.
+// False when the parameters are not plain numbers (a private leader).
+bool read_parameters(std::string_view text, std::array<int, 2>& out) {
+  out = {-1, -1};
+  std::size_t n = 0;
+  for (char c : text) {
+    if (c == ';') {
+      if (++n >= out.size()) return false;
+    } else if (c >= '0' && c <= '9') {
+      const int digit = c - '0';
+      out[n] = out[n] < 0 ? digit : out[n] * 10 + digit;
+      if (out[n] > 9999) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ESC [ ... : bytes[0] is ESC, bytes[1] is '['.
+DecodedKey decode_csi(std::string_view bytes, bool input_paused) {
+  // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
+  if (bytes.size() >= 3 && bytes[2] == '[') {
+    if (bytes.size() == 3) return input_paused ? esc_key() : partial();
+    const char c = bytes[3];
+    if (c >= 'A' && c <= 'E') return complete(KeyPress::special(static_cast<std::uint8_t>(scan::f1 + (c - 'A'))), 4);
+    return rejected(c >= 0x40 && c <= 0x7E ? 4 : 3);
+  }
+  std::size_t i = 2;
+  while (i < bytes.size() && i < kLongestSequence) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c >= 0x30 && c <= 0x3F) {
+      ++i;
+      continue;
+    }
+    // rxvt ends its Shift sequences with '$', otherwise an intermediate byte.
+    if ((c >= 0x40 && c <= 0x7E) || c == '$') break;
+    return rejected(i);  // a byte that cannot continue a sequence: drop what came before it
+  }
+  if (i >= kLongestSequence) return rejected(i);
+  if (i == bytes.size()) return input_paused ? esc_key() : partial();
+
+  const char final_byte = bytes[i];
+  const std::size_t length = i + 1;
+  std::array<int, 2> p{};
+  if (!read_parameters(bytes.substr(2, i - 2), p)) return rejected(length);
+
+  if (final_byte == '~' || final_byte == '^' || final_byte == '$') {
+    Modifier m = modifier_of(p[1]);
+    if (final_byte == '^') m = p[1] < 0 ? Modifier::ctrl : Modifier::refused;
+    if (final_byte == '$') m = p[1] < 0 ? Modifier::none : Modifier::refused;
+    return from_forms(tilde_key(p[0]), m, length);
+  }
+  if (final_byte == 'Z') return p[0] < 0 ? complete(KeyPress::special(scan::shift_tab), length) : rejected(length);
+  if (final_byte == 'M') {
+    // A mouse report carries three more bytes; the program never asks for one.
+    return bytes.size() >= length + 3 ? rejected(length + 3) : (input_paused ? rejected(bytes.size()) : partial());
+  }
+  // rxvt's Shift with the cursor keys: ESC [ a to ESC [ d.
+  if (final_byte >= 'a' && final_byte <= 'd' && p[0] < 0) {
+    return from_forms(letter_key(static_cast<char>(final_byte - 'a' + 'A')), Modifier::none, length);
+  }
+  // ESC [ letter, ESC [ 1 ; modifier letter, or the older ESC [ modifier letter.
+  if (p[1] >= 0 && p[0] != 1) return rejected(length);
+  const int modifier = p[1] >= 0 ? p[1] : (p[0] > 1 ? p[0] : -1);
+  if (p[0] == 1 && p[1] < 0) return rejected(length);
+  return from_forms(letter_key(final_byte), modifier_of(modifier), length);
+}
+
+// ESC O ... : bytes[0] is ESC, bytes[1] is 'O'.
+DecodedKey decode_ss3(std::string_view bytes, bool input_paused) {
+  std::size_t i = 2;
+  // Some terminals put the modifier between O and the letter (ESC O 5 D).
+  while (i < bytes.size() && i < 6 && bytes[i] >= '0' && bytes[i] <= '9') ++i;
+  if (i == bytes.size()) return input_paused ? esc_key() : partial();
+  const char c = bytes[i];
+  const std::size_t length = i + 1;
+  if (!(c >= 0x40 && c <= 0x7E)) return rejected(i);
+  int modifier = -1;
+  if (i > 2) {
+    std::array<int, 2> p{};
+    if (!read_parameters(bytes.substr(2, i - 2), p)) return rejected(length);
+    modifier = p[0];
+  }
+  if (c == 'M') return modifier < 0 ? complete(KeyPress::character(13), length) : rejected(length);
+  // rxvt's Ctrl with the cursor keys: ESC O a to ESC O d.
+  if ((c == 'c' || c == 'd') && modifier < 0) {
+    return from_forms(letter_key(static_cast<char>(c - 'a' + 'A')), Modifier::ctrl, length);
+  }
+  const std::size_t keypad = kKeypadLetters.find(c);
+  if (keypad != std::string_view::npos && modifier < 0) {
+    return complete(KeyPress::character(static_cast<std::uint8_t>(kKeypadCharacters[keypad])), length);
+  }
+  return from_forms(letter_key(c), modifier_of(modifier), length);
+}
+
+DecodedKey decode_escape(std::string_view bytes, bool input_paused) {
+  if (bytes.size() == 1) return input_paused ? esc_key() : partial();
+  if (bytes[1] == '[') return decode_csi(bytes, input_paused);
+  if (bytes[1] == 'O') return decode_ss3(bytes, input_paused);
+  // Esc followed by anything else (another Esc, an Alt combination): the Esc
+  // key, and the rest is read as what follows it.
+  return esc_key();
+}
+
+// One UTF-8 character as its code-page-437 code.
+DecodedKey decode_utf8(std::string_view bytes, bool input_paused) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  std::size_t size = 0;
+  char32_t value = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    size = 2;
+    value = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    size = 3;
+    value = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    size = 4;
+    value = lead & 0x07;
+  } else {
+    return rejected(1);
+  }
+  for (std::size_t i = 1; i < size; ++i) {
+    if (i == bytes.size()) return input_paused ? rejected(i) : partial();
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    unsigned char low = 0x80, high = 0xBF;
+    if (i == 1) {
+      // No over-long forms, no surrogates, nothing beyond U+10FFFF.
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    }
+    if (c < low || c > high) return rejected(i);
+    value = (value << 6) | (c & 0x3F);
+  }
+  const std::optional<std::uint8_t> code = cp437_code_for(value);
+  return code ? complete(KeyPress::character(*code), size) : rejected(size);
+}
+
+bool starts_with(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+void KeyDecoder::define(std::string sequence, KeyPress key) {
+  if (sequence.empty()) return;
+  for (auto& entry : defined_) {
+    if (entry.first == sequence) {
+      entry.second = key;
+      return;
+    }
+  }
+  defined_.emplace_back(std::move(sequence), key);
+}
+
+DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) const {
+  if (bytes.empty()) return partial();
+
+  // Sequences a terminal description names: the longest one that matches.
+  const std::pair<std::string, KeyPress>* match = nullptr;
+  bool longer_possible = false;
+  for (const auto& entry : defined_) {
+    if (starts_with(bytes, entry.first)) {
+      if (match == nullptr || entry.first.size() > match->first.size()) match = &entry;
+    } else if (starts_with(entry.first, bytes)) {
+      longer_possible = true;
+    }
+  }
+  if (longer_possible && !input_paused) return partial();
+  if (match != nullptr) return complete(match->second, match->first.size());
+
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  if (first == static_cast<unsigned char>(kEsc)) return decode_escape(bytes, input_paused);
+  if (first == 0x7F) return complete(KeyPress::character(8), 1);  // the Backspace key sends DEL
+  if (first == 0) return rejected(1);
+  if (first < 0x80) return complete(KeyPress::character(first), 1);
+  return decode_utf8(bytes, input_paused);
+}
+
+}  // namespace orthix

@@ -1,0 +1,51 @@
+// What a terminal of a given size shows for a PC picture: the 80 x 25 area
+// centred and the rest black, a 40-column cell drawn over two terminal
+// columns, blinking cells in their on or off phase, and a notice instead of
+// the picture when the terminal is too small. Pure; the terminal host sends it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/picture.h"
+
+namespace orthix {
+
+inline constexpr int kPictureRows = 25;
+inline constexpr int kPictureColumns = 80;
+// Blinking cells change phase this often: on, off, on... about twice a second.
+inline constexpr double kBlinkHalfPeriod = 0.25;
+
+struct TerminalCell {
+  char32_t glyph = U' ';
+  int foreground = 7;  // PC colours 0-15
+  int background = 0;  // PC colours 0-7
+  friend bool operator==(const TerminalCell&, const TerminalCell&) = default;
+};
+
+struct TerminalFrame {
+  int rows = 0;
+  int columns = 0;
+  std::vector<TerminalCell> cells;  // rows x columns, row by row
+  bool cursor_visible = false;
+  int cursor_row = 0;     // terminal row and column, 0 at the top left
+  int cursor_column = 0;
+  CursorShape cursor_shape{};
+
+  const TerminalCell& at(int row, int column) const {
+    return cells[static_cast<std::size_t>(row * columns + column)];
+  }
+  TerminalCell& at(int row, int column) { return cells[static_cast<std::size_t>(row * columns + column)]; }
+};
+
+// The frame for a terminal of rows x columns; blink_on: blinking cells show
+// their characters (otherwise only their background).
+TerminalFrame compose_frame(const Picture& picture, int rows, int columns, bool blink_on);
+
+// The lines of the notice a terminal smaller than 80 x 25 shows.
+std::vector<std::u32string> small_terminal_notice(int rows, int columns);
+
+// Whether any cell of the picture blinks.
+bool has_blinking_cells(const Picture& picture);
+
+}  // namespace orthix
