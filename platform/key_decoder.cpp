@@ -85,20 +85,28 @@ std::optional<KeyForms> tilde_key(int number) {
   return std::nullopt;
 }
 
-enum class Modifier { none, ctrl, refused };
+enum class Modifier { none, shift, ctrl, refused };
 
-// The xterm modifier parameter: 1 none, 2 Shift, 5 Ctrl. Shift leaves these
-// keys as they are on the PC; any other combination gives no PC code.
+// The xterm modifier parameter: 1 none, 2 Shift, 5 Ctrl; any other
+// combination gives no PC code.
 Modifier modifier_of(int parameter) {
   switch (parameter) {
-    case -1: case 1: case 2: return Modifier::none;
+    case -1: case 1: return Modifier::none;
+    case 2: return Modifier::shift;
     case 5: return Modifier::ctrl;
     default: return Modifier::refused;
   }
 }
 
+bool is_function_key(std::uint8_t scan_code) {
+  return (scan_code >= scan::f1 && scan_code <= scan::f10) || scan_code == scan::f11 || scan_code == scan::f12;
+}
+
 DecodedKey from_forms(std::optional<KeyForms> forms, Modifier modifier, std::size_t length) {
   if (!forms || modifier == Modifier::refused) return rejected(length);
+  // Shift leaves the cursor and editing keys as they are on the PC; Shift
+  // with a function key is a key of its own that the program never uses.
+  if (modifier == Modifier::shift && is_function_key(forms->plain)) return rejected(length);
   const std::uint8_t code = modifier == Modifier::ctrl ? forms->ctrl : forms->plain;
   if (code == 0) return rejected(length);
   return complete(KeyPress::special(code), length);
@@ -154,7 +162,7 @@ DecodedKey decode_csi(std::string_view bytes, bool input_paused) {
   if (final_byte == '~' || final_byte == '^' || final_byte == '$') {
     Modifier m = modifier_of(p[1]);
     if (final_byte == '^') m = p[1] < 0 ? Modifier::ctrl : Modifier::refused;
-    if (final_byte == '$') m = p[1] < 0 ? Modifier::none : Modifier::refused;
+    if (final_byte == '$') m = p[1] < 0 ? Modifier::shift : Modifier::refused;
     return from_forms(tilde_key(p[0]), m, length);
   }
   if (final_byte == 'Z') return p[0] < 0 ? complete(KeyPress::special(scan::shift_tab), length) : rejected(length);
@@ -164,7 +172,7 @@ DecodedKey decode_csi(std::string_view bytes, bool input_paused) {
   }
   // rxvt's Shift with the cursor keys: ESC [ a to ESC [ d.
   if (final_byte >= 'a' && final_byte <= 'd' && p[0] < 0) {
-    return from_forms(letter_key(static_cast<char>(final_byte - 'a' + 'A')), Modifier::none, length);
+    return from_forms(letter_key(static_cast<char>(final_byte - 'a' + 'A')), Modifier::shift, length);
   }
   // ESC [ letter, ESC [ 1 ; modifier letter, or the older ESC [ modifier letter.
   if (p[1] >= 0 && p[0] != 1) return rejected(length);

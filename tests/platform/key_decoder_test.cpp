@@ -1,0 +1,225 @@
+// The key decoder on the byte sequences real terminals send.
+#include "platform/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orthix {
+namespace {
+
+using Status = DecodedKey::Status;
+
+struct Case {
+  const char* what;
+  std::string bytes;
+  KeyPress key;
+  std::size_t length;  // bytes of the key; the rest belongs to what follows
+};
+
+KeyPress ch(int c) { return KeyPress::character(static_cast<std::uint8_t>(c)); }
+KeyPress sc(int s) { return KeyPress::special(static_cast<std::uint8_t>(s)); }
+
+const Case kKeys[] = {
+    {"letter", "a", ch('a'), 1},
+    {"letter before more", "ab", ch('a'), 1},
+    {"Enter", "\r", ch(13), 1},
+    {"Ctrl-J is not Enter", "\n", ch(10), 1},
+    {"Backspace as DEL", "\x7f", ch(8), 1},
+    {"Backspace as ^H", "\b", ch(8), 1},
+    {"Tab", "\t", ch(9), 1},
+    {"Ctrl-A", "\x01", ch(1), 1},
+    {"Ctrl-C", "\x03", ch(3), 1},
+    {"Ctrl-Z", "\x1a", ch(26), 1},
+    {"Ctrl-backslash", "\x1c", ch(28), 1},
+    {"Ctrl-]", "\x1d", ch(29), 1},
+    {"Up", "\x1b[A", sc(72), 3},
+    {"Down", "\x1b[B", sc(80), 3},
+    {"Right", "\x1b[C", sc(77), 3},
+    {"Left", "\x1b[D", sc(75), 3},
+    {"Up, application mode", "\x1bOA", sc(72), 3},
+    {"Down, application mode", "\x1bOB", sc(80), 3},
+    {"Shift-Up is Up", "\x1b[1;2A", sc(72), 6},
+    {"Home, xterm", "\x1b[H", sc(71), 3},
+    {"End, xterm", "\x1b[F", sc(79), 3},
+    {"Home, VTE and Konsole", "\x1bOH", sc(71), 3},
+    {"End, VTE and Konsole", "\x1bOF", sc(79), 3},
+    {"Home, tmux and Linux console", "\x1b[1~", sc(71), 4},
+    {"End, tmux and Linux console", "\x1b[4~", sc(79), 4},
+    {"Home, rxvt", "\x1b[7~", sc(71), 4},
+    {"End, rxvt", "\x1b[8~", sc(79), 4},
+    {"Ins", "\x1b[2~", sc(82), 4},
+    {"Del", "\x1b[3~", sc(83), 4},
+    {"PgUp", "\x1b[5~", sc(73), 4},
+    {"PgDn", "\x1b[6~", sc(81), 4},
+    {"F1, xterm", "\x1bOP", sc(59), 3},
+    {"F4, xterm", "\x1bOS", sc(62), 3},
+    {"F1, rxvt", "\x1b[11~", sc(59), 5},
+    {"F5", "\x1b[15~", sc(63), 5},
+    {"F6", "\x1b[17~", sc(64), 5},
+    {"F10", "\x1b[21~", sc(68), 5},
+    {"F11", "\x1b[23~", sc(133), 5},
+    {"F12", "\x1b[24~", sc(134), 5},
+    {"F1, Linux console", "\x1b[[A", sc(59), 4},
+    {"F5, Linux console", "\x1b[[E", sc(63), 4},
+    {"Ctrl-Left, xterm", "\x1b[1;5D", sc(115), 6},
+    {"Ctrl-Right, xterm", "\x1b[1;5C", sc(116), 6},
+    {"Ctrl-End, xterm", "\x1b[1;5F", sc(117), 6},
+    {"Ctrl-Home, xterm", "\x1b[1;5H", sc(119), 6},
+    {"Ctrl-PgUp, xterm", "\x1b[5;5~", sc(132), 6},
+    {"Ctrl-PgDn, xterm", "\x1b[6;5~", sc(118), 6},
+    {"Ctrl-Left, older xterm", "\x1b[5D", sc(115), 4},
+    {"Ctrl-Left, rxvt", "\x1bOd", sc(115), 3},
+    {"Ctrl-Right, rxvt", "\x1bOc", sc(116), 3},
+    {"Ctrl-Home, rxvt", "\x1b[7^", sc(119), 4},
+    {"Ctrl-End, rxvt", "\x1b[8^", sc(117), 4},
+    {"Ctrl-PgUp, rxvt", "\x1b[5^", sc(132), 4},
+    {"Shift-Home, rxvt, is Home", "\x1b[7$", sc(71), 4},
+    {"Shift-Left, rxvt, is Left", "\x1b[d", sc(75), 3},
+    {"Shift-Tab", "\x1b[Z", sc(15), 3},
+    {"keypad Enter, application mode", "\x1bOM", ch(13), 3},
+    {"keypad 7, application mode", "\x1bOw", ch('7'), 3},
+    {"Esc before a letter (Alt)", "\x1b" "a", ch(27), 1},
+    {"Esc before Esc", "\x1b\x1b[A", ch(27), 1},
+    {"an arrow before more keys", "\x1b[Bxy", sc(80), 3},
+    {"e acute", "\xc3\xa9", ch(130), 2},
+    {"no-break space", "\xc2\xa0", ch(255), 2},
+    {"full block", "\xe2\x96\x88", ch(219), 3},
+    {"Greek beta as sharp s", "\xce\xb2", ch(225), 2},
+};
+
+class KeyDecoderKeys : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KeyDecoderKeys, DecodesTheFirstKey) {
+  const Case& c = GetParam();
+  const DecodedKey d = KeyDecoder{}.decode(c.bytes);
+  SCOPED_TRACE(c.what);
+  EXPECT_EQ(d.status, Status::complete);
+  EXPECT_EQ(d.key, c.key) << "code " << int(d.key.code) << " scan " << int(d.key.scan);
+  EXPECT_EQ(d.length, c.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderKeys, ::testing::ValuesIn(kKeys),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+struct Unfinished {
+  const char* what;
+  std::string bytes;
+  DecodedKey after_pause;  // when nothing more comes within the Esc delay
+};
+
+const Unfinished kUnfinished[] = {
+    {"Esc alone is the Esc key after the delay", "\x1b", {Status::complete, ch(27), 1}},
+    {"CSI cut short", "\x1b[", {Status::complete, ch(27), 1}},
+    {"arrow cut short", "\x1b[1;5", {Status::complete, ch(27), 1}},
+    {"SS3 cut short", "\x1bO", {Status::complete, ch(27), 1}},
+    {"Linux console F key cut short", "\x1b[[", {Status::complete, ch(27), 1}},
+    {"UTF-8 cut short", "\xc3", {Status::rejected, {}, 1}},
+    {"three-byte UTF-8 cut short", "\xe2\x96", {Status::rejected, {}, 2}},
+};
+
+class KeyDecoderUnfinished : public ::testing::TestWithParam<Unfinished> {};
+
+TEST_P(KeyDecoderUnfinished, WaitsThenDecides) {
+  const Unfinished& c = GetParam();
+  SCOPED_TRACE(c.what);
+  EXPECT_EQ(KeyDecoder{}.decode(c.bytes).status, Status::partial);
+  EXPECT_EQ(KeyDecoder{}.decode(c.bytes, true), c.after_pause);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderUnfinished, ::testing::ValuesIn(kUnfinished),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+struct Refused {
+  const char* what;
+  std::string bytes;
+  std::size_t dropped;
+};
+
+const Refused kRefused[] = {
+    {"a NUL byte", std::string(1, '\0'), 1},
+    {"a stray continuation byte", "\x80", 1},
+    {"an over-long encoding", "\xc0\xaf", 1},
+    {"a surrogate", "\xed\xa0\x80", 1},
+    {"beyond Unicode", "\xf5\x80\x80\x80", 1},
+    {"a broken sequence keeps the byte that broke it", "\xc3" "A", 1},
+    {"a character outside the code page", "\xe2\x82\xac", 3},
+    {"a control glyph is not typed as its control code", "\xe2\x98\xba", 3},
+    {"Ctrl-Up has no PC code here", "\x1b[1;5A", 6},
+    {"Alt-Left", "\x1b[1;3D", 6},
+    {"Shift-F1", "\x1b[1;2P", 6},
+    {"Shift-F5", "\x1b[15;2~", 7},
+    {"focus report", "\x1b[I", 3},
+    {"private sequence", "\x1b[?1;2c", 7},
+    {"unknown tilde key", "\x1b[99~", 5},
+    {"mouse report with its three bytes", "\x1b[M !!", 6},
+    {"a control byte inside a sequence", "\x1b[1\x03", 3},
+    {"a sequence longer than any key", "\x1b[" + std::string(40, '1') + "~", 32},
+};
+
+class KeyDecoderRefused : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(KeyDecoderRefused, DropsTheBytes) {
+  const Refused& c = GetParam();
+  const DecodedKey d = KeyDecoder{}.decode(c.bytes);
+  SCOPED_TRACE(c.what);
+  EXPECT_EQ(d.status, Status::rejected);
+  EXPECT_EQ(d.length, c.dropped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderRefused, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(KeyDecoder, TerminalDescriptionSequencesComeFirst) {
+  KeyDecoder d;
+  d.define("\x1b[1;5D", KeyPress::special(scan::ctrl_left));
+  d.define("\x1bXY", KeyPress::special(scan::f12));  // a sequence no built-in rule knows
+  EXPECT_EQ(d.decode("\x1bXY").key, KeyPress::special(scan::f12));
+  EXPECT_EQ(d.decode("\x1bX").status, Status::partial);
+  // With the pause, the unfinished description sequence is the Esc key.
+  EXPECT_EQ(d.decode("\x1bX", true).key, KeyPress::character(27));
+}
+
+TEST(KeyDecoder, APasteOfManyKeysDecodesEveryKeyInOrder) {
+  std::string paste;
+  for (int i = 0; i < 300; ++i) paste += (i % 3 == 0) ? std::string("\x1b[B") : std::string(1, char('a' + i % 26));
+  KeyDecoder decoder;
+  std::string_view rest = paste;
+  int keys = 0, downs = 0;
+  while (!rest.empty()) {
+    const DecodedKey d = decoder.decode(rest);
+    ASSERT_EQ(d.status, Status::complete);
+    ++keys;
+    if (d.key == KeyPress::special(scan::down)) ++downs;
+    rest.remove_prefix(d.length);
+  }
+  EXPECT_EQ(keys, 300);
+  EXPECT_EQ(downs, 100);
+}
+
+// After a pause every input is decided, and each decision uses up at least
+// one byte, so a reader never stalls on noise.
+TEST(KeyDecoder, AfterAPauseEveryByteStringIsUsedUp) {
+  std::uint32_t state = 12345;
+  KeyDecoder decoder;
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes;
+    const int n = 1 + static_cast<int>(state % 12);
+    for (int i = 0; i < n; ++i) {
+      state = state * 1664525u + 1013904223u;
+      const char pool[] = {'\x1b', '[', 'O', '1', ';', '5', '~', 'A', '\xc3', '\xa9', '\x80', '\xe2', 'x'};
+      bytes += pool[(state >> 16) % sizeof pool];
+    }
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+      const DecodedKey d = decoder.decode(rest, true);
+      ASSERT_NE(d.status, Status::partial) << round;
+      ASSERT_GE(d.length, 1u);
+      ASSERT_LE(d.length, rest.size());
+      rest.remove_prefix(d.length);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orthix

@@ -1,0 +1,128 @@
+// Runs the built orthix in a pseudo-terminal under libvterm, a real terminal
+// emulator, and reads the screen back cell by cell as the user would see it:
+// glyph, colours, blink, cursor. Waits are for conditions with time limits.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace orthix::testing {
+
+// What a terminal cell shows. Colours are xterm-256 indices; -1 is the
+// terminal's default colour.
+struct ScreenCell {
+  char32_t glyph = U' ';
+  int foreground = -1;
+  int background = -1;
+  bool blink = false;
+  bool bold = false;
+  bool reverse = false;
+};
+
+struct CursorState {
+  int row = 1;  // 1-based terminal row and column
+  int column = 1;
+  bool visible = true;
+  int shape = 0;  // libvterm's shape: 1 block, 2 underline, 3 bar; 0 never set
+  bool blinking = false;
+};
+
+class PtyTerminal {
+ public:
+  struct Options {
+    int rows = 25;
+    int columns = 80;
+    std::vector<std::string> arguments;
+    // Variables set (or, with an empty value, removed) for the program.
+    std::vector<std::pair<std::string, std::string>> environment = {{"TERM", "xterm-256color"},
+                                                                    {"LANG", "C.UTF-8"}};
+    std::string program;  // empty: the built orthix
+  };
+
+  explicit PtyTerminal(Options options);
+  PtyTerminal() : PtyTerminal(Options{}) {}
+  ~PtyTerminal();
+  PtyTerminal(const PtyTerminal&) = delete;
+  PtyTerminal& operator=(const PtyTerminal&) = delete;
+
+  // --- talking to the program ---------------------------------------------
+  void send(std::string_view bytes);
+  // Changes the terminal's size as a window resize does (the program gets
+  // SIGWINCH).
+  void resize(int rows, int columns);
+  void signal(int signal_number);
+  // Closes the terminal as when its window goes away (the program gets a
+  // hang-up); the screen can no longer be read afterwards.
+  void close_terminal();
+
+  // --- waiting ------------------------------------------------------------
+  // Reads the program's output until condition holds (true) or the time is
+  // up (false).
+  bool wait_for(const std::function<bool()>& condition, double timeout_seconds = 5.0);
+  // Reads whatever output arrives for the given time.
+  void drain_for(double seconds);
+  // The exit status (128 + n after signal n) once the program has ended.
+  std::optional<int> wait_exit(double timeout_seconds = 5.0);
+  bool running();
+
+  // --- reading the screen (rows and columns from 1) ------------------------
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
+  ScreenCell cell(int row, int column) const;
+  // The glyphs of one row from column `from` to `to`, inclusive, as UTF-8.
+  std::string text(int row, int from, int to) const;
+  std::string row_text(int row) const { return text(row, 1, columns_); }
+  // The first place (row, column) where text appears on one row.
+  std::optional<std::pair<int, int>> find(std::string_view utf8) const;
+  bool shows(std::string_view utf8) const { return find(utf8).has_value(); }
+  CursorState cursor() const;
+  bool alternate_screen() const { return events_.alternate_screen; }
+  int bells() const { return events_.bells; }
+
+  // --- what went over the line ---------------------------------------------
+  std::size_t bytes_received() const { return bytes_received_; }
+  pid_t pid() const { return pid_; }
+  int master_fd() const { return master_; }
+
+ private:
+  // What libvterm reports beside the cells (kept for its callbacks).
+ public:
+  struct Events {
+    bool alternate_screen = false;
+    bool cursor_visible = true;
+    bool cursor_blink = false;
+    int cursor_shape = 0;
+    int bells = 0;
+  };
+
+ private:
+  // Feeds what the program wrote to the emulator; true when anything came.
+  bool pump(double max_wait_seconds);
+  void reap(bool block);
+
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  int master_ = -1;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  int rows_ = 0;
+  int columns_ = 0;
+  std::size_t bytes_received_ = 0;
+  bool output_ended_ = false;
+  Events events_;
+};
+
+// UTF-8 of one character (for comparing glyphs in messages).
+std::string utf8(char32_t c);
+
+}  // namespace orthix::testing

@@ -1,0 +1,225 @@
+// The built orthix in a pseudo-terminal under libvterm: its first picture,
+// the small-terminal notice and resizes, the terminal given back on every
+// way out, and what it does without a terminal.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tests/platform/support/pty_terminal.h"
+
+extern char** environ;
+
+namespace orthix::testing {
+namespace {
+
+// xterm-256 indices of the PC colours.
+constexpr int kBlack = 16, kBlue = 19, kRed = 124, kLightGrey = 248, kYellow = 227, kWhite = 231;
+
+// The main menu's product line, drawn once the menu is up.
+constexpr const char* kProductLine = "O-r-t-h-i - X  1.2";
+
+PtyTerminal::Options sized(int rows, int columns) {
+  PtyTerminal::Options o;
+  o.rows = rows;
+  o.columns = columns;
+  return o;
+}
+
+PtyTerminal::Options with_environment(std::vector<std::pair<std::string, std::string>> environment) {
+  PtyTerminal::Options o;
+  o.environment = std::move(environment);
+  return o;
+}
+
+bool menu_is_up(const PtyTerminal& t) { return t.shows(kProductLine) && t.shows("Orthix Software Co."); }
+
+TEST(TerminalProgram, FirstPictureInPcColours) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); })) << t.row_text(3);
+  EXPECT_TRUE(t.alternate_screen());
+  // Row 1: a white bar of full blocks on blue.
+  for (int c : {1, 40, 80}) {
+    const ScreenCell cell = t.cell(1, c);
+    EXPECT_EQ(cell.glyph, U'█');
+    EXPECT_EQ(cell.foreground, kWhite);
+    EXPECT_EQ(cell.background, kBlue);
+  }
+  // The product line in yellow on black, the credit in blue on light grey.
+  const auto product = t.find(kProductLine);
+  ASSERT_TRUE(product);
+  EXPECT_EQ(t.cell(product->first, product->second).foreground, kYellow);
+  EXPECT_EQ(t.cell(product->first, product->second).background, kBlack);
+  const auto credit = t.find("Orthix Software Co.");
+  ASSERT_TRUE(credit);
+  EXPECT_EQ(credit->first, 25);
+  EXPECT_EQ(t.cell(25, credit->second).foreground, kBlue);
+  EXPECT_EQ(t.cell(25, credit->second).background, kLightGrey);
+  EXPECT_FALSE(t.cursor().visible);
+}
+
+TEST(TerminalProgram, ALargerTerminalShowsThePictureCentredOnBlack) {
+  PtyTerminal t(sized(31, 100));
+  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
+  // 3 rows above and 10 columns to the left of the 80 x 25 picture.
+  EXPECT_EQ(t.cell(4, 11).glyph, U'█');
+  EXPECT_EQ(t.cell(4, 11).background, kBlue);
+  EXPECT_EQ(t.cell(28, 90).glyph, U'█');
+  for (const auto& [r, c] : {std::pair{3, 11}, {4, 10}, {4, 91}, {29, 50}, {31, 100}}) {
+    EXPECT_EQ(t.cell(r, c).background, kBlack) << r << "," << c;
+    EXPECT_EQ(t.cell(r, c).glyph, U' ');
+  }
+}
+
+TEST(TerminalProgram, SmallTerminalNoticeUntilEnlarged) {
+  PtyTerminal t(sized(20, 60));
+  ASSERT_TRUE(t.wait_for([&] { return t.shows("80 × 25") && t.shows("60 × 20"); })) << t.row_text(10);
+  EXPECT_FALSE(t.shows("█"));
+  t.resize(22, 70);
+  ASSERT_TRUE(t.wait_for([&] { return t.shows("70 × 22"); }));
+  t.resize(25, 80);
+  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t) && !t.shows("80 × 25"); }));
+  EXPECT_EQ(t.cell(1, 1).glyph, U'█');
+  // Shrunk again in the middle of the run, and back.
+  t.resize(24, 80);
+  ASSERT_TRUE(t.wait_for([&] { return t.shows("80 × 24") && !t.shows(kProductLine); }));
+  t.resize(26, 82);
+  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t) && t.cell(1, 2).glyph == U'█'; }));
+  EXPECT_TRUE(t.running());
+}
+
+// Modes of the pseudo-terminal as the program left them.
+termios modes_of(const PtyTerminal& t) {
+  termios m{};
+  tcgetattr(t.master_fd(), &m);
+  return m;
+}
+
+class TerminalRestored : public ::testing::TestWithParam<int> {};
+
+TEST_P(TerminalRestored, AfterASignal) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
+  ASSERT_EQ(modes_of(t).c_lflag & (ECHO | ICANON), 0u) << "the program reads keys one by one";
+  t.signal(GetParam());
+  const std::optional<int> status = t.wait_exit();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 128 + GetParam());
+  EXPECT_FALSE(t.alternate_screen());
+  EXPECT_TRUE(t.cursor().visible);
+  // Line mode, echo, Ctrl-C as a signal and Enter as a line end, as a new
+  // pseudo-terminal has them.
+  const termios after = modes_of(t);
+  EXPECT_EQ(after.c_lflag & (ECHO | ICANON | ISIG), tcflag_t{ECHO | ICANON | ISIG});
+  EXPECT_NE(after.c_iflag & ICRNL, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalRestored, ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST(TerminalProgram, ClosingTheTerminalEndsTheProgramAsAHangUp) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
+  t.close_terminal();
+  const std::optional<int> status = t.wait_exit();
+  ASSERT_TRUE(status) << "the program must end, not spin, when its terminal goes";
+  EXPECT_EQ(*status, 128 + SIGHUP);
+}
+
+TEST(TerminalProgram, WorksInTheCLocale) {
+  PtyTerminal t(with_environment({{"TERM", "xterm-256color"}, {"LANG", ""}, {"LC_ALL", ""}, {"LC_CTYPE", ""}}));
+  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
+  EXPECT_EQ(t.cell(1, 1).glyph, U'█');
+  EXPECT_EQ(t.cell(25, 1).glyph, U'█');
+}
+
+TEST(TerminalProgram, EightColourTerminalGetsTheNearestAnsiColours) {
+  PtyTerminal t(with_environment({{"TERM", "xterm"}, {"LANG", "C.UTF-8"}}));
+  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
+  const ScreenCell bar = t.cell(1, 1);
+  EXPECT_EQ(bar.background, 4);  // ANSI blue
+  EXPECT_EQ(bar.foreground, 7);  // white: light grey made bright
+  EXPECT_TRUE(bar.bold);
+}
+
+// Runs the program with the given arguments and no terminal at all.
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Outcome run_without_terminal(std::vector<std::string> arguments) {
+  char out_name[] = "/tmp/orthix_out_XXXXXX";
+  char err_name[] = "/tmp/orthix_err_XXXXXX";
+  const int out_fd = mkstemp(out_name), err_fd = mkstemp(err_name);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+  posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+  std::vector<char*> argv;
+  std::string program = ORTHIX_BINARY;
+  argv.push_back(program.data());
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  Outcome run;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    int s = 0;
+    waitpid(pid, &s, 0);
+    run.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  const auto slurp = [](int fd) {
+    std::string text;
+    char buffer[4096];
+    lseek(fd, 0, SEEK_SET);
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    return text;
+  };
+  run.out = slurp(out_fd);
+  run.err = slurp(err_fd);
+  unlink(out_name);
+  unlink(err_name);
+  return run;
+}
+
+TEST(TerminalProgram, RefusesToRunWithoutATerminal) {
+  const Outcome run = run_without_terminal({});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("terminal"), std::string::npos);
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+}
+
+TEST(TerminalProgram, HelpVersionAndUnknownArguments) {
+  const Outcome help = run_without_terminal({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: orthix"), std::string::npos);
+  EXPECT_NE(help.out.find("Enter"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+
+  const Outcome version = run_without_terminal({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("orthix ") + ORTHIX_VERSION + "\n");
+
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--frobnicate"}, {"words.txt"}, {"--help", "x"}}) {
+    const Outcome refused = run_without_terminal(bad);
+    EXPECT_EQ(refused.status, 2) << bad[0];
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << "one line: " << refused.err;
+  }
+}
+
+}  // namespace
+}  // namespace orthix::testing
