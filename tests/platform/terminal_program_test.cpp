@@ -22,8 +22,11 @@ namespace orthix::testing {
 namespace {
 
 // xterm-256 indices of the PC colours.
-constexpr int kBlack = 16, kBlue = 19, kRed = 124, kLightGrey = 248, kYellow = 227, kWhite = 231;
+constexpr int kBlack = 16, kBlue = 19, kRed = 124, kLightGrey = 248, kYellow = 227, kWhite = 231,
+              kLightCyan = 87, kLightRed = 203, kLightMagenta = 207;
 
+// The title's last line, written once the band has come down.
+constexpr const char* kTitlePrompt = " Press Any Key. . . ";
 // The main menu's product line, drawn once the menu is up.
 constexpr const char* kProductLine = "O-r-t-h-i - X  1.2";
 
@@ -40,12 +43,41 @@ PtyTerminal::Options with_environment(std::vector<std::pair<std::string, std::st
   return o;
 }
 
+bool title_is_up(const PtyTerminal& t) { return t.shows(kTitlePrompt); }
 bool menu_is_up(const PtyTerminal& t) { return t.shows(kProductLine) && t.shows("Orthix Software Co."); }
 
-TEST(TerminalProgram, FirstPictureInPcColours) {
-  PtyTerminal t;
+// Past the title to the main menu.
+void reach_menu(PtyTerminal& t) {
+  ASSERT_TRUE(t.wait_for([&] { return title_is_up(t); })) << t.row_text(23);
+  t.send(" ");
   ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); })) << t.row_text(3);
+}
+
+TEST(TerminalProgram, FirstPictureIsTheTitleInPcColours) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for([&] { return title_is_up(t); })) << t.row_text(23);
   EXPECT_TRUE(t.alternate_screen());
+  EXPECT_EQ(t.find(kTitlePrompt), std::make_pair(23, 2));
+  EXPECT_EQ(t.cell(23, 3).foreground, kLightRed);
+  EXPECT_EQ(t.cell(23, 3).background, kBlack);
+  // The band has come down to row 14, yellow on red, over the whole row.
+  EXPECT_EQ(t.find("S O F T W A R E"), std::make_pair(14, 31));
+  for (int c : {1, 31, 80}) {
+    EXPECT_EQ(t.cell(14, c).foreground, kYellow);
+    EXPECT_EQ(t.cell(14, c).background, kRed);
+  }
+  EXPECT_EQ(t.find(" ORTHIX  v1.2 "), std::make_pair(16, 31));
+  EXPECT_EQ(t.cell(16, 32).foreground, kLightCyan);
+  EXPECT_EQ(t.cell(16, 32).background, kRed);
+  // The first banner's first letter in line-drawing characters.
+  EXPECT_EQ(t.cell(2, 25).glyph, U'╓');
+  EXPECT_EQ(t.cell(2, 25).foreground, kLightMagenta);
+  EXPECT_FALSE(t.cursor().visible);
+}
+
+TEST(TerminalProgram, TheMainMenuAfterAKey) {
+  PtyTerminal t;
+  reach_menu(t);
   // Row 1: a white bar of full blocks on blue.
   for (int c : {1, 40, 80}) {
     const ScreenCell cell = t.cell(1, c);
@@ -68,7 +100,7 @@ TEST(TerminalProgram, FirstPictureInPcColours) {
 
 TEST(TerminalProgram, ALargerTerminalShowsThePictureCentredOnBlack) {
   PtyTerminal t(sized(31, 100));
-  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
+  reach_menu(t);
   // 3 rows above and 10 columns to the left of the 80 x 25 picture.
   EXPECT_EQ(t.cell(4, 11).glyph, U'█');
   EXPECT_EQ(t.cell(4, 11).background, kBlue);
@@ -86,9 +118,11 @@ TEST(TerminalProgram, SmallTerminalNoticeUntilEnlarged) {
   t.resize(22, 70);
   ASSERT_TRUE(t.wait_for([&] { return t.shows("70 × 22"); }));
   t.resize(25, 80);
-  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t) && !t.shows("80 × 25"); }));
-  EXPECT_EQ(t.cell(1, 1).glyph, U'█');
-  // Shrunk again in the middle of the run, and back.
+  ASSERT_TRUE(t.wait_for([&] { return title_is_up(t) && !t.shows("80 × 25"); }));
+  EXPECT_EQ(t.cell(2, 25).glyph, U'╓');
+  // The program went on meanwhile; shrunk again at the menu, and back.
+  t.send(" ");
+  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
   t.resize(24, 80);
   ASSERT_TRUE(t.wait_for([&] { return t.shows("80 × 24") && !t.shows(kProductLine); }));
   t.resize(26, 82);
@@ -107,7 +141,8 @@ class TerminalRestored : public ::testing::TestWithParam<int> {};
 
 TEST_P(TerminalRestored, AfterASignal) {
   PtyTerminal t;
-  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
+  // While the title's band is still coming down.
+  ASSERT_TRUE(t.wait_for([&] { return t.cell(2, 25).glyph == U'╓'; }));
   ASSERT_EQ(modes_of(t).c_lflag & (ECHO | ICANON), 0u) << "the program reads keys one by one";
   t.signal(GetParam());
   const std::optional<int> status = t.wait_exit();
@@ -127,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminalRestored, ::testing::Values(SIGTERM, S
 
 TEST(TerminalProgram, ClosingTheTerminalEndsTheProgramAsAHangUp) {
   PtyTerminal t;
-  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
+  reach_menu(t);
   t.close_terminal();
   const std::optional<int> status = t.wait_exit();
   ASSERT_TRUE(status) << "the program must end, not spin, when its terminal goes";
@@ -136,14 +171,13 @@ TEST(TerminalProgram, ClosingTheTerminalEndsTheProgramAsAHangUp) {
 
 TEST(TerminalProgram, WorksInTheCLocale) {
   PtyTerminal t(with_environment({{"TERM", "xterm-256color"}, {"LANG", ""}, {"LC_ALL", ""}, {"LC_CTYPE", ""}}));
-  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
-  EXPECT_EQ(t.cell(1, 1).glyph, U'█');
-  EXPECT_EQ(t.cell(25, 1).glyph, U'█');
+  ASSERT_TRUE(t.wait_for([&] { return t.cell(2, 25).glyph == U'╓'; }));
+  EXPECT_EQ(t.text(2, 25, 28), "╓──╖");
 }
 
 TEST(TerminalProgram, EightColourTerminalGetsTheNearestAnsiColours) {
   PtyTerminal t(with_environment({{"TERM", "xterm"}, {"LANG", "C.UTF-8"}}));
-  ASSERT_TRUE(t.wait_for([&] { return menu_is_up(t); }));
+  reach_menu(t);
   const ScreenCell bar = t.cell(1, 1);
   EXPECT_EQ(bar.background, 4);  // ANSI blue
   EXPECT_EQ(bar.foreground, 7);  // white: light grey made bright
