@@ -160,6 +160,7 @@ TEST(ProgramSoak, ThousandMonkeyRunsKeepTheInvariants) {
     popups += r.popups;
     ended += r.ended ? 1 : 0;
     if (seed == 50) heap_after_warmup = heap_in_use();
+    (void)heap_after_warmup;
   }
   // The monkey really reached the drill, the pop-ups and the way out.
   std::printf("checks %d word %d popups %d ended %d\n", checks, word_entries, popups, ended);

@@ -1,0 +1,66 @@
+// The line editor on arbitrary key sequences: alone, and as input_line on
+// the headless host from an arbitrary place on the screen.
+#include <cstdint>
+#include <cstdlib>
+
+#include "console/console.h"
+#include "console/line_editor.h"
+#include "console/program_exit.h"
+#include "fuzz_input.h"
+#include "platform/headless_host.h"
+
+using namespace orthix;
+using orthix::fuzzing::FuzzInput;
+
+namespace {
+
+KeyPress key_from(FuzzInput& in) {
+  const std::uint8_t b = in.byte();
+  // Half the keys are characters, the rest keys without a character.
+  return (b & 1) ? KeyPress::character(in.byte()) : KeyPress::special(in.byte());
+}
+
+void check_position(const Screen& s) {
+  const auto& pos = s.position();
+  if (pos.row < 1 || pos.row > 25 || pos.column < 1 || pos.column > s.width() + 1) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  {
+    FuzzInput in(data, size);
+    LineEditor editor;
+    while (!in.empty()) {
+      const KeyPress k = key_from(in);
+      if (k == KeyPress::character(3)) continue;  // Ctrl-C ends the program
+      editor.press(k);
+      if (editor.line().size() > LineEditor::kMaxLength) std::abort();
+      if (editor.cursor() > editor.line().size()) std::abort();
+    }
+  }
+
+  FuzzInput in(data, size);
+  HeadlessHost host;
+  Console console(host);
+  console.set_width(in.byte() % 2 ? 40 : 80);
+  console.set_color(in.in_range(0, 31), in.in_range(0, 15));
+  console.locate(in.in_range(1, 25), in.in_range(1, console.screen().width()));
+  const std::string prompt = in.text(60);
+  while (!in.empty()) host.press(key_from(in));
+  host.press(KeyPress::character(13));
+  for (int entries = 0; entries < 64; ++entries) {
+    try {
+      const std::string entry = console.input_line(prompt);
+      if (entry.size() > LineEditor::kMaxLength) std::abort();
+    } catch (const HeadlessHost::OutOfKeys&) {
+      break;
+    } catch (const ProgramExit& e) {
+      if (e.status != 130) std::abort();
+      break;
+    }
+    check_position(console.screen());
+  }
+  check_position(console.screen());
+  return 0;
+}
