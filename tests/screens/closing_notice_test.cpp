@@ -126,17 +126,22 @@ std::string main_menu_row_25() {
   return menu.row(25);
 }
 
+// The plain cyan bar the after-session menu leaves on row 25, columns 35-80.
+std::string after_session_row_25_tail() { return std::string(46, '\0'); }
+std::string main_menu_row_25_tail() { return main_menu_row_25().substr(34); }
+
 // A way out of the program: the keys after the title's that lead to the
-// closing notice.
+// closing notice, and what the screen before leaves on row 25 beside it.
 struct WayOut {
   const char* name;
   const char* keys;
+  std::string (*row_25_tail)();
 };
 
 class ClosingNoticeProgramTest : public ::testing::TestWithParam<WayOut> {
  protected:
   std::optional<int> run(ProgramHarness& h, bool with_closing_key) {
-    h.host.idle_limit = 2.0;
+    h.host.idle_limit = 10.0;  // past the session's announcement waits
     h.host.type(std::string(" ") + GetParam().keys);
     if (with_closing_key) h.host.press_scan(scan::f10);
     return h.run();
@@ -148,8 +153,7 @@ TEST_P(ClosingNoticeProgramTest, EndsWithStatusZeroAfterTheNoticeAndItsKey) {
   ASSERT_FALSE(run(waiting, false).has_value());
   EXPECT_EQ(waiting.text(12, 33, 41), "IMPORTANT");
   EXPECT_EQ(waiting.text(25, 2, 34), "Press Any Key to leave program...");
-  // The rest of row 25 is the main menu's bar with the tail of its credit.
-  EXPECT_EQ(waiting.text(25, 35, 80), main_menu_row_25().substr(34));
+  EXPECT_EQ(waiting.text(25, 35, 80), GetParam().row_25_tail());
 
   ProgramHarness done;
   EXPECT_EQ(run(done, true), 0);
@@ -157,7 +161,10 @@ TEST_P(ClosingNoticeProgramTest, EndsWithStatusZeroAfterTheNoticeAndItsKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysOut, ClosingNoticeProgramTest,
-                         ::testing::Values(WayOut{"MainMenuQuit", "5\r"}, WayOut{"QuitQuestion", "1\r0\ry"}),
+                         ::testing::Values(WayOut{"MainMenuQuit", "5\r", main_menu_row_25_tail},
+                                           WayOut{"QuitQuestion", "1\r0\ry", main_menu_row_25_tail},
+                                           // A count of -1 asks no word and goes straight to the results.
+                                           WayOut{"AfterSessionQuit", "1\r-1\r4\r", after_session_row_25_tail}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
