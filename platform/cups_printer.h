@@ -1,0 +1,37 @@
+// The user's default CUPS destination as the printer: readiness from the
+// server, each printout sent as one plain-text job.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/printer.h"
+
+namespace orthix {
+
+class CupsPrinter : public Printer {
+ public:
+  // The default destination, chosen as every CUPS client chooses it (LPDEST,
+  // PRINTER, lpoptions, the server's default); nullptr when there is none or
+  // the server does not answer.
+  static std::unique_ptr<CupsPrinter> open_default();
+
+  // Ready (223) while the destination is not stopped and accepts jobs; not
+  // ready (0) also when the server does not answer within a few seconds.
+  int status() override;
+  void send(std::string_view bytes) override;
+  // Hands the printout to the server as one job; a failure loses only this
+  // printout.
+  void finish() override;
+
+  const std::string& destination() const { return name_; }
+
+ private:
+  explicit CupsPrinter(std::string name) : name_(std::move(name)) {}
+
+  std::string name_;
+  std::string printout_;
+};
+
+}  // namespace orthix
