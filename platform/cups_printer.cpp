@@ -54,14 +54,19 @@ std::unique_ptr<CupsPrinter> CupsPrinter::open_default() {
   return std::unique_ptr<CupsPrinter>(new CupsPrinter(std::move(name)));
 }
 
-int CupsPrinter::status() {
-  Connection http;
-  if (!http) return 0;
+// The queue's address on the server, as the scheduler names local queues.
+std::string CupsPrinter::printer_uri() const {
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                    name_.c_str());
+  return uri;
+}
+
+int CupsPrinter::status() {
+  Connection http;
+  if (!http) return 0;
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer_uri().c_str());
   static const char* const wanted[] = {"printer-state", "printer-is-accepting-jobs"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
   ipp_t* response = cupsDoRequest(http.get(), request, "/");  // takes the request
@@ -77,20 +82,27 @@ int CupsPrinter::status() {
 
 void CupsPrinter::send(std::string_view bytes) { printout_.append(bytes); }
 
+// One Print-Job request carrying the whole printout. (libcups' job helpers
+// look the destination up again first, and that lookup ignores the
+// connection's time limit.)
 void CupsPrinter::finish() {
   const std::string printout = std::move(printout_);
   printout_.clear();
   if (printout.empty()) return;
   Connection http;
   if (!http) return;
-  const int job = cupsCreateJob(http.get(), name_.c_str(), kJobTitle, 0, nullptr);
-  if (job <= 0) return;
-  const bool sent =
-      cupsStartDocument(http.get(), name_.c_str(), job, kJobTitle, CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE &&
-      cupsWriteRequestData(http.get(), printout.data(), printout.size()) == HTTP_STATUS_CONTINUE &&
-      cupsFinishDocument(http.get(), name_.c_str()) == IPP_STATUS_OK;
-  // A job left half-sent would wait in the queue for ever.
-  if (!sent) cupsCancelJob2(http.get(), name_.c_str(), job, 0);
+  const std::string resource = "/printers/" + name_;
+  ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer_uri().c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, kJobTitle);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_TEXT);
+  // The length is the whole body: the request and the document after it.
+  http_status_t sent =
+      cupsSendRequest(http.get(), request, resource.c_str(), ippLength(request) + printout.size());
+  if (sent == HTTP_STATUS_CONTINUE) sent = cupsWriteRequestData(http.get(), printout.data(), printout.size());
+  if (sent == HTTP_STATUS_CONTINUE) ippDelete(cupsGetResponse(http.get(), resource.c_str()));
+  ippDelete(request);
 }
 
 }  // namespace orthix

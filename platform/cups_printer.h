@@ -21,14 +21,15 @@ class CupsPrinter : public Printer {
   // ready (0) also when the server does not answer within a few seconds.
   int status() override;
   void send(std::string_view bytes) override;
-  // Hands the printout to the server as one job; a failure loses only this
-  // printout.
+  // Hands the printout to the server as one job; a server that does not take
+  // it within a few seconds is given up on.
   void finish() override;
 
   const std::string& destination() const { return name_; }
 
  private:
   explicit CupsPrinter(std::string name) : name_(std::move(name)) {}
+  std::string printer_uri() const;
 
   std::string name_;
   std::string printout_;

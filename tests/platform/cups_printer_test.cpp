@@ -1,0 +1,113 @@
+// Printing on a real CUPS server: a private scheduler with a capture queue as
+// the default destination. The report arrives as one job, byte for byte; a
+// disabled queue, a frozen server and a stopped one read as not ready.
+#include "platform/cups_printer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "private_cups_server.h"
+
+namespace orthix {
+namespace {
+
+using testing::PrivateCupsServer;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// How long "within a few seconds" may take at most.
+constexpr auto kAnswerLimit = 10s;
+
+class CupsPrinting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "a private cupsd needs root";
+    ASSERT_TRUE(server_.start()) << server_.log();
+    ASSERT_EQ(server_.add_queue(), 0) << server_.log();
+    printer_ = CupsPrinter::open_default();
+    ASSERT_NE(printer_, nullptr) << server_.log();
+  }
+
+  int run(const char* program) {
+    return PrivateCupsServer::run({std::string("/usr/sbin/") + program, PrivateCupsServer::kQueue});
+  }
+
+  PrivateCupsServer server_;
+  std::unique_ptr<CupsPrinter> printer_;
+};
+
+// The 59 report lines for a score of 7 out of 10 and three missed words.
+std::string sample_report() {
+  const std::string crlf = "\r\n";
+  std::string r = crlf + crlf + crlf;
+  r += std::string(34, ' ') + " You got " + " 7 " + crlf;
+  r += std::string(31, ' ') + "correct out of " + " 10 " + crlf;
+  r += crlf + crlf;
+  r += std::string(29, ' ') + "Words you missed were..." + crlf;
+  r += crlf + crlf;
+  const std::string slots[] = {"neighbour", "rhythm", "necessary"};
+  for (int k = 1; k <= 25; ++k) {
+    const std::string left = 2 * k - 1 <= 3 ? slots[2 * k - 2] : "";
+    const std::string right = 2 * k <= 3 ? slots[2 * k - 1] : "";
+    r += std::string(14, ' ') + left + std::string(42 - left.size(), ' ') + right + crlf;
+    if (k < 25) r += crlf;
+  }
+  return r;
+}
+
+TEST_F(CupsPrinting, TheDefaultDestinationIsReadyAndTakesTheReportAsOneJob) {
+  EXPECT_EQ(printer_->destination(), PrivateCupsServer::kQueue);
+  EXPECT_EQ(printer_->status(), kPrinterReady);
+  const std::string report = sample_report();
+  // Sent in pieces, as the console hands over each printed line.
+  for (std::size_t at = 0; at < report.size(); at += 50) printer_->send(report.substr(at, 50));
+  printer_->finish();
+  const auto job = server_.job(1);
+  ASSERT_TRUE(job.has_value()) << server_.log();
+  EXPECT_EQ(*job, report);
+  EXPECT_EQ(server_.job_count(), 1u);
+}
+
+TEST_F(CupsPrinting, ADisabledOrRejectingQueueIsNotReady) {
+  ASSERT_EQ(run("cupsdisable"), 0);
+  EXPECT_NE(printer_->status(), kPrinterReady);
+  ASSERT_EQ(run("cupsenable"), 0);
+  EXPECT_EQ(printer_->status(), kPrinterReady);
+  ASSERT_EQ(run("cupsreject"), 0);
+  EXPECT_NE(printer_->status(), kPrinterReady);
+}
+
+TEST_F(CupsPrinting, AFrozenServerIsNotReadyWithinSecondsAndPrintingGivesUp) {
+  server_.freeze();
+  auto begin = Clock::now();
+  EXPECT_NE(printer_->status(), kPrinterReady);
+  EXPECT_LT(Clock::now() - begin, kAnswerLimit);
+
+  printer_->send(sample_report());
+  begin = Clock::now();
+  printer_->finish();
+  EXPECT_LT(Clock::now() - begin, kAnswerLimit);
+  server_.thaw();
+  // Once it answers again the printer is ready again.
+  EXPECT_EQ(printer_->status(), kPrinterReady);
+}
+
+TEST_F(CupsPrinting, AStoppedServerIsNotReadyAtOnce) {
+  server_.stop();
+  const auto begin = Clock::now();
+  EXPECT_NE(printer_->status(), kPrinterReady);
+  EXPECT_LT(Clock::now() - begin, kAnswerLimit);
+  printer_->send("lost\r\n");
+  printer_->finish();  // ends without a server to take it
+}
+
+TEST(CupsPrinter, NoServerNoDestination) {
+  testing::PrivateCupsServer never_started;  // points libcups at a socket nobody serves
+  EXPECT_EQ(CupsPrinter::open_default(), nullptr);
+}
+
+}  // namespace
+}  // namespace orthix
