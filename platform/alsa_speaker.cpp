@@ -1,12 +1,15 @@
 // Tones through ALSA's default PCM. A player thread turns each tone into
 // square-wave frames and writes them; the console has already timed the tone,
-// so nothing here waits for the device on the program's behalf.
+// so nothing here waits for the device on the program's behalf. The device is
+// used without blocking, so a sound server that stops answering can delay
+// the way out by a few seconds at most.
 #include "platform/alsa_speaker.h"
 
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -18,6 +21,8 @@
 namespace orthix {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr unsigned kRequestedRate = 48000;
 // The device's buffer: long enough that a busy machine does not starve it.
@@ -31,6 +36,11 @@ constexpr std::int16_t kAmplitude = 3277;
 // No tone is longer than this; it keeps frame counts small and finite.
 constexpr double kLongestToneSeconds = 3600;
 constexpr snd_pcm_uframes_t kLargestChunk = 4096;
+// How long one wait for room in the buffer lasts before the player looks
+// whether it was silenced.
+constexpr int kWaitMilliseconds = 50;
+// Beyond the sound still to be heard, how long the way out waits for it.
+constexpr double kDrainGraceSeconds = 2.0;
 
 // Installed before anything is opened: ALSA would otherwise print its
 // complaints (eight lines on a machine without a sound card) onto the screen.
@@ -64,6 +74,7 @@ class AlsaSpeaker::Player {
     {
       std::lock_guard lock(mutex_);
       queue_.push_back(Tone{frequency, frames});
+      pending_frames_ += frames;
     }
     wake_.notify_one();
   }
@@ -72,17 +83,30 @@ class AlsaSpeaker::Player {
     {
       std::lock_guard lock(mutex_);
       queue_.clear();
+      pending_frames_ = 0;
       ++silences_;
       drop_wanted_ = true;
     }
     wake_.notify_one();
   }
 
+  // Waits until the device has played everything handed over, but no longer
+  // than that sound lasts and a little grace: a device that stopped playing
+  // must not keep the program from ending.
   void drain() {
     std::unique_lock lock(mutex_);
+    const double seconds = static_cast<double>(pending_frames_) / rate_ + kBufferMicroseconds / 1e6 +
+                           kLeadSeconds + kDrainGraceSeconds;
+    drain_deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     drain_wanted_ = true;
     wake_.notify_one();
-    drained_.wait(lock, [this] { return !drain_wanted_; });
+    drained_.wait_until(lock, drain_deadline_, [this] { return !drain_wanted_; });
+    if (drain_wanted_) {
+      // Given up: what is still queued will not be heard.
+      queue_.clear();
+      pending_frames_ = 0;
+      ++silences_;
+    }
   }
 
  private:
@@ -108,18 +132,17 @@ class AlsaSpeaker::Player {
         lock.unlock();
         play(tone, generation);
         lock.lock();
+        if (silences_ == generation) pending_frames_ -= tone.frames;
       } else {
         // Every tone handed over has been written: wait until it is heard.
+        const auto deadline = drain_deadline_;
         lock.unlock();
-        if (!broken_) snd_pcm_drain(pcm_);
+        finish_playing(deadline);
         lock.lock();
         drain_wanted_ = false;
         drained_.notify_all();
       }
     }
-    // A drain asked for while stopping must not wait for ever.
-    drain_wanted_ = false;
-    drained_.notify_all();
   }
 
   void play(const Tone& tone, std::uint64_t generation) {
@@ -145,8 +168,7 @@ class AlsaSpeaker::Player {
 
   // The device is idle: prepare it and put a little silence ahead.
   bool begin_series(std::uint64_t generation) {
-    const auto state = snd_pcm_state(pcm_);
-    if (state != SND_PCM_STATE_PREPARED && snd_pcm_prepare(pcm_) < 0) {
+    if (snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED && snd_pcm_prepare(pcm_) < 0) {
       broken_ = true;
       return false;
     }
@@ -165,7 +187,11 @@ class AlsaSpeaker::Player {
     const std::int16_t* next = frames_.data();
     while (count > 0) {
       if (silences_.load() != generation) return false;
-      auto written = snd_pcm_writei(pcm_, next, count);
+      const auto written = snd_pcm_writei(pcm_, next, count);
+      if (written == -EAGAIN) {
+        snd_pcm_wait(pcm_, kWaitMilliseconds);
+        continue;
+      }
       if (written < 0) {
         // An underrun or a suspend: recover quietly and go on.
         if (snd_pcm_recover(pcm_, static_cast<int>(written), 1) < 0) {
@@ -180,6 +206,16 @@ class AlsaSpeaker::Player {
     return true;
   }
 
+  // Lets the device play out what it holds, until the deadline at most.
+  void finish_playing(Clock::time_point deadline) {
+    if (broken_) return;
+    if (snd_pcm_drain(pcm_) != -EAGAIN) return;
+    while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING && Clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING) snd_pcm_drop(pcm_);
+  }
+
   snd_pcm_t* const pcm_;
   const unsigned rate_;
   const snd_pcm_uframes_t chunk_;
@@ -190,9 +226,11 @@ class AlsaSpeaker::Player {
   std::condition_variable wake_;
   std::condition_variable drained_;
   std::deque<Tone> queue_;
+  std::int64_t pending_frames_ = 0;  // handed over and not yet written out
   std::atomic<std::uint64_t> silences_{0};
   bool drop_wanted_ = false;
   bool drain_wanted_ = false;
+  Clock::time_point drain_deadline_{};
   bool stopping_ = false;
 
   std::thread thread_;  // last: starts once everything above is ready
@@ -201,14 +239,13 @@ class AlsaSpeaker::Player {
 std::unique_ptr<AlsaSpeaker> AlsaSpeaker::open() {
   snd_lib_error_set_handler(ignore_alsa_message);
   snd_pcm_t* pcm = nullptr;
-  // Opened without blocking, so a device in use elsewhere cannot hold up the
-  // start; writes block, on the player thread only.
+  // Without blocking: a device in use elsewhere cannot hold up the start,
+  // and a stalled one cannot hold up the player.
   if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
   auto fail = [pcm] {
     snd_pcm_close(pcm);
     return nullptr;
   };
-  if (snd_pcm_nonblock(pcm, 0) < 0) return fail();
   if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRequestedRate, 1,
                          kBufferMicroseconds) < 0) {
     return fail();

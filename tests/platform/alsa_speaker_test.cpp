@@ -165,7 +165,7 @@ TEST_F(AlsaConfigured, TonesAndRestsComeOutAtTheirPitchAndLength) {
   }
 }
 
-TEST_F(AlsaConfigured, SilenceStopsATone) {
+TEST_F(AlsaConfigured, AfterSilenceTheNextTonePlaysWhole) {
   const fs::path wav_path = use_wav_file();
   {
     auto speaker = AlsaSpeaker::open();
@@ -183,7 +183,7 @@ TEST_F(AlsaConfigured, SilenceStopsATone) {
   // second tone follows in full at its own pitch.
   const Stretch& last = parts.back();
   ASSERT_TRUE(last.sound);
-  EXPECT_LE(static_cast<double>(last.length), 0.1 * wav->rate + 1.0);
+  EXPECT_NEAR(static_cast<double>(last.length), 0.1 * wav->rate, 1.0);
   EXPECT_NEAR(frequency_of(wav->samples, last, wav->rate), 1000, 5);
 }
 
