@@ -9,6 +9,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/parallel_port_printer.h"
+#include "platform/real_devices.h"
 #include "private_cups_server.h"
 
 namespace orthix {
@@ -71,6 +73,22 @@ TEST_F(CupsPrinting, TheDefaultDestinationIsReadyAndTakesTheReportAsOneJob) {
   EXPECT_EQ(server_.job_count(), 1u);
 }
 
+// The machine's printer is the port when there is one.
+bool machine_has_a_port() { return ParallelPortPrinter::open() != nullptr; }
+
+TEST_F(CupsPrinting, WithoutAPortTheMachinePrinterIsTheDefaultDestination) {
+  if (machine_has_a_port()) GTEST_SKIP() << "this machine has a parallel port";
+  EXPECT_NE(dynamic_cast<CupsPrinter*>(open_printer().get()), nullptr);
+}
+
+TEST_F(CupsPrinting, LpdestChoosesTheDestination) {
+  ASSERT_EQ(PrivateCupsServer::run({"/usr/sbin/lpadmin", "-p", "other", "-E", "-v", server_.capture_uri()}), 0);
+  setenv("LPDEST", "other", 1);  // the server restores the environment
+  const auto other = CupsPrinter::open_default();
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->destination(), "other");
+}
+
 TEST_F(CupsPrinting, ADisabledOrRejectingQueueIsNotReady) {
   ASSERT_EQ(run("cupsdisable"), 0);
   EXPECT_NE(printer_->status(), kPrinterReady);
@@ -107,6 +125,8 @@ TEST_F(CupsPrinting, AStoppedServerIsNotReadyAtOnce) {
 TEST(CupsPrinter, NoServerNoDestination) {
   testing::PrivateCupsServer never_started;  // points libcups at a socket nobody serves
   EXPECT_EQ(CupsPrinter::open_default(), nullptr);
+  if (machine_has_a_port()) GTEST_SKIP() << "this machine has a parallel port";
+  EXPECT_NE(dynamic_cast<NoPrinter*>(open_printer().get()), nullptr);
 }
 
 }  // namespace

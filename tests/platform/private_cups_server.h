@@ -167,6 +167,8 @@ class PrivateCupsServer {
   }
 
   std::string socket_path() const { return (dir_ / "cups.sock").string(); }
+  // The device URI of the capture backend.
+  std::string capture_uri() const { return "capture:" + (dir_ / "jobs").string(); }
 
  private:
   static std::string script_path() { return std::string(ORTHIX_SOURCE_DIR) + "/tests/platform/private_cupsd.sh"; }
