@@ -1,5 +1,5 @@
 // Printing on a real CUPS server: a private scheduler with a capture queue as
-// the default destination. The report arrives as one job, byte for byte; a
+// the default destination. A printout arrives as one job, byte for byte; a
 // disabled queue, a frozen server and a stopped one read as not ready.
 #include "platform/cups_printer.h"
 
@@ -41,35 +41,27 @@ class CupsPrinting : public ::testing::Test {
   std::unique_ptr<CupsPrinter> printer_;
 };
 
-// The 59 report lines for a score of 7 out of 10 and three missed words.
-std::string sample_report() {
-  const std::string crlf = "\r\n";
-  std::string r = crlf + crlf + crlf;
-  r += std::string(34, ' ') + " You got " + " 7 " + crlf;
-  r += std::string(31, ' ') + "correct out of " + " 10 " + crlf;
-  r += crlf + crlf;
-  r += std::string(29, ' ') + "Words you missed were..." + crlf;
-  r += crlf + crlf;
-  const std::string slots[] = {"neighbour", "rhythm", "necessary"};
-  for (int k = 1; k <= 25; ++k) {
-    const std::string left = 2 * k - 1 <= 3 ? slots[2 * k - 2] : "";
-    const std::string right = 2 * k <= 3 ? slots[2 * k - 1] : "";
-    r += std::string(14, ' ') + left + std::string(42 - left.size(), ' ') + right + crlf;
-    if (k < 25) r += crlf;
+// Every byte value, line ends and form feeds among them: the queue must pass
+// the printout on untouched.
+std::string every_byte() {
+  std::string bytes;
+  for (int round = 0; round < 8; ++round) {
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    bytes += "\r\n";
   }
-  return r;
+  return bytes;
 }
 
-TEST_F(CupsPrinting, TheDefaultDestinationIsReadyAndTakesTheReportAsOneJob) {
+TEST_F(CupsPrinting, TheDefaultDestinationIsReadyAndTakesAPrintoutAsOneJob) {
   EXPECT_EQ(printer_->destination(), PrivateCupsServer::kQueue);
   EXPECT_EQ(printer_->status(), kPrinterReady);
-  const std::string report = sample_report();
+  const std::string printout = every_byte();
   // Sent in pieces, as the console hands over each printed line.
-  for (std::size_t at = 0; at < report.size(); at += 50) printer_->send(report.substr(at, 50));
+  for (std::size_t at = 0; at < printout.size(); at += 50) printer_->send(printout.substr(at, 50));
   printer_->finish();
   const auto job = server_.job(1);
   ASSERT_TRUE(job.has_value()) << server_.log();
-  EXPECT_EQ(*job, report);
+  EXPECT_EQ(*job, printout);
   EXPECT_EQ(server_.job_count(), 1u);
 }
 
@@ -104,7 +96,7 @@ TEST_F(CupsPrinting, AFrozenServerIsNotReadyWithinSecondsAndPrintingGivesUp) {
   EXPECT_NE(printer_->status(), kPrinterReady);
   EXPECT_LT(Clock::now() - begin, kAnswerLimit);
 
-  printer_->send(sample_report());
+  printer_->send(every_byte());
   begin = Clock::now();
   printer_->finish();
   EXPECT_LT(Clock::now() - begin, kAnswerLimit);

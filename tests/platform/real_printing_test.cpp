@@ -1,0 +1,116 @@
+// The missed-word report of a finished session printed through the program's
+// printer channel on a real CUPS server (a private scheduler with a capture
+// queue): the job holds the 59 report lines byte for byte; a disabled queue
+// brings up "Printer not ready".
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "app/program_state.h"
+#include "app/run_program.h"
+#include "console/console.h"
+#include "platform/cups_printer.h"
+#include "platform/headless_host.h"
+#include "private_cups_server.h"
+
+namespace orthix {
+namespace {
+
+using testing::PrivateCupsServer;
+
+// Scripted keys and virtual time as on the headless host, but the printer is
+// the real one.
+class HostWithRealPrinter : public HeadlessHost {
+ public:
+  explicit HostWithRealPrinter(Printer& printer) : printer_(printer) {}
+  int printer_status() override { return printer_.status(); }
+  void printer_send(std::string_view bytes) override { printer_.send(bytes); }
+  void printer_finish() override { printer_.finish(); }
+
+ private:
+  Printer& printer_;
+};
+
+// A number as the report prints it: a sign place, the digits, a blank.
+std::string printed_number(int n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " "; }
+
+// The report's 59 lines for what a session left in the record.
+std::string expected_report(const ProgramState& s) {
+  const std::string crlf = "\r\n";
+  std::string r = crlf + crlf + crlf;
+  r += std::string(34, ' ') + " You got " + printed_number(s.score) + crlf;
+  r += std::string(31, ' ') + "correct out of " + printed_number(s.word_count) + crlf;
+  r += crlf + crlf;
+  r += std::string(29, ' ') + "Words you missed were..." + crlf;
+  r += crlf + crlf;
+  for (std::size_t k = 1; k <= 25; ++k) {
+    const std::string& left = s.missed_words[2 * k - 1];
+    const std::string& right = s.missed_words[2 * k];
+    r += std::string(14, ' ') + left + std::string(42 - left.size(), ' ') + right + crlf;
+    if (k < 25) r += crlf;
+  }
+  return r;
+}
+
+class RealPrinting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "a private cupsd needs root";
+    ASSERT_TRUE(server_.start()) << server_.log();
+    ASSERT_EQ(server_.add_queue(), 0) << server_.log();
+    printer_ = CupsPrinter::open_default();
+    ASSERT_NE(printer_, nullptr) << server_.log();
+    host_ = std::make_unique<HostWithRealPrinter>(*printer_);
+    host_->idle_limit = 30;
+    console_ = std::make_unique<Console>(*host_);
+    // The title, "Begin", three words all answered wrong, then "Print" from
+    // the after-session menu and Enter on its first screen.
+    host_->type(" \r3\r");
+    for (int word = 0; word < 3; ++word) host_->type("zzzz\rx");
+    host_->type("1\r\r");
+  }
+
+  // Runs the program until it waits for a key the script does not have.
+  bool runs_to_end_of_script() {
+    try {
+      run_program(*console_, state_);
+    } catch (const HeadlessHost::OutOfKeys&) {
+      return true;
+    }
+    return false;
+  }
+  std::string row(int r, int page) const {
+    std::string s;
+    for (int c = 1; c <= 80; ++c) s += static_cast<char>(console_->screen().page(page).at(r, c).code);
+    return s;
+  }
+
+  PrivateCupsServer server_;
+  std::unique_ptr<CupsPrinter> printer_;
+  std::unique_ptr<HostWithRealPrinter> host_;
+  std::unique_ptr<Console> console_;
+  ProgramState state_;
+};
+
+TEST_F(RealPrinting, AFinishedSessionsReportArrivesByteForByteAsOneJob) {
+  ASSERT_TRUE(runs_to_end_of_script());
+  // The session left three missed words and a score of 0 out of 3.
+  ASSERT_EQ(state_.word_count, 3);
+  ASSERT_EQ(state_.score, 0);
+  ASSERT_FALSE(state_.missed_words[3].empty());
+  const auto job = server_.job(1);
+  ASSERT_TRUE(job.has_value()) << server_.log();
+  EXPECT_EQ(*job, expected_report(state_));
+  EXPECT_EQ(server_.job_count(), 1u);
+}
+
+TEST_F(RealPrinting, ADisabledQueueBringsUpPrinterNotReady) {
+  ASSERT_EQ(PrivateCupsServer::run({"/usr/sbin/cupsdisable", PrivateCupsServer::kQueue}), 0);
+  ASSERT_TRUE(runs_to_end_of_script());
+  EXPECT_NE(row(12, 1).find("Printer not ready"), std::string::npos) << row(12, 1);
+  EXPECT_EQ(server_.job_count(), 0u);
+}
+
+}  // namespace
+}  // namespace orthix
