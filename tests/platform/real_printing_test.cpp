@@ -1,10 +1,12 @@
 // The missed-word report of a finished session printed through the program's
 // printer channel on a real CUPS server (a private scheduler with a capture
-// queue): the job holds the 59 report lines byte for byte; a disabled queue
-// brings up "Printer not ready".
+// queue): the job holds the 59 report lines byte for byte; a disabled queue,
+// a frozen server and a stopped one bring up "Printer not ready", the last
+// two within seconds.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/program_state.h"
@@ -64,15 +66,12 @@ class RealPrinting : public ::testing::Test {
     host_ = std::make_unique<HostWithRealPrinter>(*printer_);
     host_->idle_limit = 30;
     console_ = std::make_unique<Console>(*host_);
-    // The title, "Begin", three words all answered wrong, then "Print" from
-    // the after-session menu and Enter on its first screen.
-    host_->type(" \r3\r");
-    for (int word = 0; word < 3; ++word) host_->type("zzzz\rx");
-    host_->type("1\r\r");
   }
 
-  // Runs the program until it waits for a key the script does not have.
+  // Runs the session and asks for the printout; true when the program then
+  // waits for a key the script does not have.
   bool runs_to_end_of_script() {
+    host_->type(session_to_print_);
     try {
       run_program(*console_, state_);
     } catch (const HeadlessHost::OutOfKeys&) {
@@ -80,11 +79,16 @@ class RealPrinting : public ::testing::Test {
     }
     return false;
   }
-  std::string row(int r, int page) const {
+  std::string row(int r, int page) const { return row_of(*console_, r, page); }
+  static std::string row_of(const Console& console, int r, int page) {
     std::string s;
-    for (int c = 1; c <= 80; ++c) s += static_cast<char>(console_->screen().page(page).at(r, c).code);
+    for (int c = 1; c <= 80; ++c) s += static_cast<char>(console.screen().page(page).at(r, c).code);
     return s;
   }
+
+  // The title, "Begin", three words all answered wrong, then "Print" from the
+  // after-session menu and Enter on its first screen.
+  const std::string session_to_print_ = " \r3\rzzzz\rxzzzz\rxzzzz\rx1\r\r";
 
   PrivateCupsServer server_;
   std::unique_ptr<CupsPrinter> printer_;
@@ -105,11 +109,38 @@ TEST_F(RealPrinting, AFinishedSessionsReportArrivesByteForByteAsOneJob) {
   EXPECT_EQ(server_.job_count(), 1u);
 }
 
+bool shows_not_ready(const std::string& row) { return row.find("Printer not ready") != std::string::npos; }
+
 TEST_F(RealPrinting, ADisabledQueueBringsUpPrinterNotReady) {
   ASSERT_EQ(PrivateCupsServer::run({"/usr/sbin/cupsdisable", PrivateCupsServer::kQueue}), 0);
   ASSERT_TRUE(runs_to_end_of_script());
-  EXPECT_NE(row(12, 1).find("Printer not ready"), std::string::npos) << row(12, 1);
+  EXPECT_TRUE(shows_not_ready(row(12, 1))) << row(12, 1);
   EXPECT_EQ(server_.job_count(), 0u);
+}
+
+// A server that does not answer: frozen (it takes the connection and says
+// nothing) or gone (nobody takes it).
+TEST_F(RealPrinting, AFrozenOrStoppedServerBringsUpPrinterNotReadyWithinSeconds) {
+  for (const bool frozen : {true, false}) {
+    SCOPED_TRACE(frozen ? "frozen" : "stopped");
+    if (frozen) {
+      server_.freeze();
+    } else {
+      server_.stop();
+    }
+    ProgramState state;
+    Console console(*host_);
+    host_->type(session_to_print_);
+    const auto begin = std::chrono::steady_clock::now();
+    try {
+      run_program(console, state);
+      FAIL() << "the program ended";
+    } catch (const HeadlessHost::OutOfKeys&) {
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
+    const std::string shown = row_of(console, 12, 1);
+    EXPECT_TRUE(shows_not_ready(shown)) << shown;
+  }
 }
 
 }  // namespace
