@@ -188,7 +188,7 @@ class AlsaSpeaker::Player {
     while (count > 0) {
       if (silences_.load() != generation) return false;
       const auto written = snd_pcm_writei(pcm_, next, count);
-      if (written == -EAGAIN) {
+      if (written == -EAGAIN || written == 0) {  // the buffer is full
         snd_pcm_wait(pcm_, kWaitMilliseconds);
         continue;
       }

@@ -38,8 +38,11 @@ class PrivateCupsServer {
     if (!mkdtemp(pattern.data())) return;
     dir_ = pattern;
     std::filesystem::create_directories(dir_ / "home");
+    std::filesystem::create_directories(dir_ / "client");
     save_and_set("CUPS_SERVER", socket_path().c_str());
+    // Neither the user's nor the machine's lpoptions and client.conf.
     save_and_set("HOME", (dir_ / "home").c_str());
+    save_and_set("CUPS_SERVERROOT", (dir_ / "client").c_str());
     save_and_set("PRINTER", nullptr);
     save_and_set("LPDEST", nullptr);
     cupsSetServer(nullptr);  // forget a server name read before
