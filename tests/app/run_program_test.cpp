@@ -170,6 +170,7 @@ TEST_P(DrillChoiceTest, ReachesTheDrillSessionWithRowEighteenErased) {
   EXPECT_EQ(h.text(12, 15, 59), "How many words do you want to do? (1 - 100): ");
   for (int col = 5; col <= 79; ++col) {
     EXPECT_EQ(h.cell(18, col).code, 0) << col;
+    EXPECT_EQ(h.cell(18, col).foreground(), 7) << col;  // as the menu left it
     EXPECT_EQ(h.cell(18, col).background(), 1) << col;
   }
   EXPECT_EQ(h.cell(18, 4).code, ' ');

@@ -296,6 +296,55 @@ TEST(Judging, LetterCaseNeverMattersAnyOtherDifferenceDoes) {
   }
 }
 
+// One word of every length the list has, each the first word of a session:
+// where it stands in its bar, the squares under it, the block cursor on the
+// first square, and the cursor hidden again once the answer is in.
+TEST(WordDisplay, EveryLengthStartsAtItsHalfEvenColumn) {
+  struct Case {
+    int slot;
+    const char* word;
+    int column;
+  };
+  const Case cases[] = {
+      {318, "cow", 18},       {12, "ache", 18},       {2, "snide", 18},           {1, "phlegm", 17},
+      {4, "believe", 16},     {7, "diskette", 16},    {9, "character", 16},       {6, "television", 15},
+      {15, "responsible", 14}, {101, "aerodynamics", 14}, {93, "schizophrenia", 14},
+  };
+  for (const Case& c : cases) {
+    Drill d;
+    d.state.sound_off = 1;
+    d.seed_for_first_slot(c.slot);
+    d.host.type("1\r");
+    d.host.type("x\r", 1000);  // typed long after the pause: the squares are on view first
+    EXPECT_FALSE(d.run()) << c.word;  // waiting at the feedback legend
+    const std::string word = c.word;
+    const int last = c.column + static_cast<int>(word.size()) - 1;
+
+    const std::vector<const ShownPicture*> shown = d.word_pictures();
+    ASSERT_EQ(shown.size(), 1u) << word;
+    EXPECT_EQ(shown[0]->text(12, 10, 29),
+              std::string(static_cast<std::size_t>(c.column - 10), '\xDB') + word +
+                  std::string(static_cast<std::size_t>(29 - last), '\xDB'))
+        << word;
+
+    const ShownPicture* entry = nullptr;
+    for (const ShownPicture& p : d.host.shown)
+      if (entry == nullptr && p.width == 40 && p.cursor_visible) entry = &p;
+    ASSERT_NE(entry, nullptr) << word;
+    EXPECT_EQ(entry->text(13, 1, 40), std::string(static_cast<std::size_t>(c.column - 1), ' ') +
+                                          std::string(word.size(), '\xFE') + std::string(static_cast<std::size_t>(40 - last), ' '))
+        << word;
+    EXPECT_EQ(entry->cursor_row, 13) << word;
+    EXPECT_EQ(entry->cursor_column, c.column) << word;
+    EXPECT_EQ(entry->cursor_shape, (CursorShape{0, 7})) << word;  // a full block
+
+    const ShownPicture& legend = d.host.shown.back();
+    EXPECT_EQ(legend.text(25, 1, 40), " [Q]= Quit    [Any Other Key]= Continue ") << word;
+    EXPECT_FALSE(legend.cursor_visible) << word;
+    EXPECT_EQ(d.console.screen().cursor_shape(), (CursorShape{7, 0})) << word;
+  }
+}
+
 TEST_F(Session, PlaysTheAnnouncementAndPassTonesWithSoundOn) {
   seed_for_first_slot(350);
   host.type("1\r");

@@ -208,6 +208,14 @@ TEST_F(MenuSelectorTest, ReturnsWithPageZeroUnchangedAndLightGrey) {
   EXPECT_EQ(h.text(11, 23, 58, 1), "  2  - Sound Options                ");
 }
 
+TEST_F(MenuSelectorTest, LeavesTheCursorAsItFoundIt) {
+  h.console.locate(std::nullopt, std::nullopt, 1, 0, 7);
+  script({{'\r'}});
+  ASSERT_TRUE(open_main_menu());
+  EXPECT_TRUE(h.console.screen().cursor_visible());
+  EXPECT_EQ(h.console.screen().cursor_shape(), (CursorShape{0, 7}));
+}
+
 TEST_F(MenuSelectorTest, ADigitDoesNotEndTheSelection) {
   script({{'3'}});
   EXPECT_FALSE(open_main_menu());
