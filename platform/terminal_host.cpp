@@ -118,6 +118,7 @@ struct TerminalHost::Impl {
   Picture picture{};
   bool have_picture = false;
   TerminalFrame shown;  // what stdscr holds
+  bool blinking = false;  // the picture has blinking cells
   bool blink_on = true;
   int rows = 0;
   int columns = 0;
@@ -130,6 +131,7 @@ struct TerminalHost::Impl {
   enum class Colours { none, eight, sixteen, xterm256 } colours = Colours::none;
   std::map<std::pair<int, int>, short> pairs;
   short next_pair = 1;
+  std::array<int, 16> terminal_colour{};  // the terminal's colour number for each PC colour
 
   // --- keys ---
   KeyDecoder decoder;
@@ -164,6 +166,9 @@ struct TerminalHost::Impl {
       if (COLORS >= 256) colours = Colours::xterm256;
       else if (COLORS >= 16) colours = Colours::sixteen;
       else if (COLORS >= 8) colours = Colours::eight;
+    }
+    for (int pc = 0; pc < 16; ++pc) {
+      terminal_colour[static_cast<std::size_t>(pc)] = colours == Colours::xterm256 ? xterm256_index(pc) : ansi16_index(pc);
     }
     set_cursor_style = capability("Ss");
     reset_cursor_style = capability("Se");
@@ -244,21 +249,19 @@ struct TerminalHost::Impl {
   void put(int row, int column, const TerminalCell& cell) {
     attr_t attributes = A_NORMAL;
     short pair = 0;
+    const int fg = terminal_colour[static_cast<std::size_t>(cell.foreground & 15)];
+    const int bg = terminal_colour[static_cast<std::size_t>(cell.background & 7)];
     switch (colours) {
       case Colours::xterm256:
-        pair = pair_for(xterm256_index(cell.foreground), xterm256_index(cell.background));
-        break;
       case Colours::sixteen:
-        pair = pair_for(ansi16_index(cell.foreground), ansi16_index(cell.background));
+        pair = pair_for(fg, bg);
         break;
-      case Colours::eight: {
+      case Colours::eight:
         // Eight colours: the light PC colours are the bold ones, as on the
         // Linux console.
-        const int fg = ansi16_index(cell.foreground);
         if (fg >= 8) attributes |= A_BOLD;
-        pair = pair_for(fg & 7, ansi16_index(cell.background) & 7);
+        pair = pair_for(fg & 7, bg & 7);
         break;
-      }
       case Colours::none:
         if (cell.background != 0) attributes |= A_REVERSE;
         if (cell.foreground >= 8) attributes |= A_BOLD;
@@ -300,23 +303,26 @@ struct TerminalHost::Impl {
   bool blink_phase(double t) const { return static_cast<long long>(std::floor(t / kBlinkHalfPeriod)) % 2 == 0; }
 
   void present(const Picture& p) {
-    take_signals();
     const bool same = have_picture && p.width == picture.width && p.cursor_row == picture.cursor_row &&
                       p.cursor_column == picture.cursor_column && p.cursor_visible == picture.cursor_visible &&
-                      p.cursor_shape == picture.cursor_shape && p.page->cells == page.cells;
+                      p.cursor_shape == picture.cursor_shape &&
+                      std::memcmp(p.page->cells.data(), page.cells.data(), sizeof page.cells) == 0;
     const bool phase = blink_phase(now());
     if (same && phase == blink_on) return;
-    page = *p.page;
-    picture = p;
-    picture.page = &page;
-    have_picture = true;
+    if (!same) {
+      page = *p.page;
+      picture = p;
+      picture.page = &page;
+      have_picture = true;
+      blinking = has_blinking_cells(picture);
+    }
     blink_on = phase;
     render();
   }
 
   // Next moment the blinking cells change phase, or infinity.
   double next_blink(double t) const {
-    if (!have_picture || !has_blinking_cells(picture)) return kForever;
+    if (!blinking) return kForever;
     return (std::floor(t / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod;
   }
 
@@ -346,7 +352,6 @@ struct TerminalHost::Impl {
   std::optional<KeyPress> read_key(double deadline) {
     bool looked = false;
     for (;;) {
-      take_signals();
       if (!keys.empty()) {
         const KeyPress k = keys.front();
         keys.pop_front();
@@ -357,7 +362,7 @@ struct TerminalHost::Impl {
         decode(true);
         continue;
       }
-      if (have_picture && blink_phase(t) != blink_on && has_blinking_cells(picture)) {
+      if (blinking && blink_phase(t) != blink_on) {
         blink_on = !blink_on;
         render();
       }
@@ -379,6 +384,7 @@ struct TerminalHost::Impl {
         if (errno == EINTR) continue;
         throw ProgramExit{128 + SIGHUP};
       }
+      if (signal_fd >= 0 && fds[1].revents != 0) take_signals();
       if (fds[0].revents != 0) read_terminal();
     }
   }

@@ -108,6 +108,18 @@ TEST(FortyColumns, EachCellSpansTwoTerminalColumns) {
   EXPECT_EQ(cursor.row, 13);
   EXPECT_EQ(cursor.column, 29);
   EXPECT_EQ(cursor.shape, 1);  // block
+  EXPECT_TRUE(cursor.blinking);  // as the PC's cursor does
+
+  // At the end the terminal's own cursor style is asked back: for
+  // xterm-256color its Se, a steady block, the last style sent.
+  t.send("\x11");
+  ASSERT_EQ(t.wait_exit(), 0);
+  const std::string& out = t.transcript();
+  const std::size_t reset = out.rfind("\x1b[2 q");
+  ASSERT_NE(reset, std::string::npos);
+  EXPECT_LT(out.rfind("\x1b[1 q"), reset);
+  EXPECT_EQ(out.find(" q", reset + 5), std::string::npos);
+  EXPECT_TRUE(t.cursor().visible);
 }
 
 TEST(FortyColumns, BlinkingTextBlinksVisibly) {

@@ -44,7 +44,20 @@ PtyTerminal::Options with_environment(std::vector<std::pair<std::string, std::st
 }
 
 bool title_is_up(const PtyTerminal& t) { return t.shows(kTitlePrompt); }
-bool menu_is_up(const PtyTerminal& t) { return t.shows(kProductLine) && t.shows("Orthix Software Co."); }
+// The product line stands on row 3 of the picture and the credit on row 25.
+bool menu_is_up(const PtyTerminal& t) {
+  const auto product = t.find(kProductLine);
+  return product && product->first + 22 <= t.rows() &&
+         t.row_text(product->first + 22).find("Orthix Software Co.") != std::string::npos &&
+         t.shows("[ENTER] to Select");
+}
+
+// Modes of the pseudo-terminal as the program left them.
+termios modes_of(const PtyTerminal& t) {
+  termios m{};
+  tcgetattr(t.master_fd(), &m);
+  return m;
+}
 
 // Past the title to the main menu.
 void reach_menu(PtyTerminal& t) {
@@ -90,11 +103,9 @@ TEST(TerminalProgram, TheMainMenuAfterAKey) {
   ASSERT_TRUE(product);
   EXPECT_EQ(t.cell(product->first, product->second).foreground, kYellow);
   EXPECT_EQ(t.cell(product->first, product->second).background, kBlack);
-  const auto credit = t.find("Orthix Software Co.");
-  ASSERT_TRUE(credit);
-  EXPECT_EQ(credit->first, 25);
-  EXPECT_EQ(t.cell(25, credit->second).foreground, kBlue);
-  EXPECT_EQ(t.cell(25, credit->second).background, kLightGrey);
+  EXPECT_EQ(t.text(25, 31, 49), "Orthix Software Co.");
+  EXPECT_EQ(t.cell(25, 31).foreground, kBlue);
+  EXPECT_EQ(t.cell(25, 31).background, kLightGrey);
   EXPECT_FALSE(t.cursor().visible);
 }
 
@@ -130,13 +141,6 @@ TEST(TerminalProgram, SmallTerminalNoticeUntilEnlarged) {
   EXPECT_TRUE(t.running());
 }
 
-// Modes of the pseudo-terminal as the program left them.
-termios modes_of(const PtyTerminal& t) {
-  termios m{};
-  tcgetattr(t.master_fd(), &m);
-  return m;
-}
-
 class TerminalRestored : public ::testing::TestWithParam<int> {};
 
 TEST_P(TerminalRestored, AfterASignal) {
@@ -166,6 +170,36 @@ TEST(TerminalProgram, ClosingTheTerminalEndsTheProgramAsAHangUp) {
   t.close_terminal();
   const std::optional<int> status = t.wait_exit();
   ASSERT_TRUE(status) << "the program must end, not spin, when its terminal goes";
+  EXPECT_EQ(*status, 128 + SIGHUP);
+}
+
+// Past the menu's "Begin" to the count prompt, a line entry.
+void reach_count_prompt(PtyTerminal& t) {
+  reach_menu(t);
+  t.send("1\r");
+  ASSERT_TRUE(t.wait_for([&] { return t.shows("How many words do you want to do?"); }));
+}
+
+TEST(TerminalProgram, CtrlCAtALineEntryBreaksOffAndGivesTheTerminalBack) {
+  PtyTerminal t;
+  reach_count_prompt(t);
+  EXPECT_TRUE(t.cursor().visible);
+  t.send("\x03");
+  const std::optional<int> status = t.wait_exit();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 130);
+  EXPECT_FALSE(t.alternate_screen());
+  EXPECT_TRUE(t.cursor().visible);
+  EXPECT_NE(modes_of(t).c_lflag & ECHO, 0u);
+}
+
+TEST(TerminalProgram, ClosingTheTerminalDuringALineEntryEndsTheProgram) {
+  PtyTerminal t;
+  reach_count_prompt(t);
+  t.send("4");
+  t.close_terminal();
+  const std::optional<int> status = t.wait_exit();
+  ASSERT_TRUE(status);
   EXPECT_EQ(*status, 128 + SIGHUP);
 }
 

@@ -179,6 +179,7 @@ bool PtyTerminal::pump(double max_wait_seconds) {
     const ssize_t n = ::read(master_, buffer, sizeof buffer);
     if (n > 0) {
       bytes_received_ += static_cast<std::size_t>(n);
+      transcript_.append(buffer, static_cast<std::size_t>(n));
       vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
       got = true;
       continue;

@@ -91,6 +91,9 @@ class PtyTerminal {
 
   // --- what went over the line ---------------------------------------------
   std::size_t bytes_received() const { return bytes_received_; }
+  // Every byte the program has written, for what the screen cannot show
+  // (libvterm, unlike xterm, brings the cursor style back with the screen).
+  const std::string& transcript() const { return transcript_; }
   pid_t pid() const { return pid_; }
   int master_fd() const { return master_; }
 
@@ -119,6 +122,7 @@ class PtyTerminal {
   int columns_ = 0;
   std::size_t bytes_received_ = 0;
   bool output_ended_ = false;
+  std::string transcript_;
   Events events_;
 };
 
