@@ -83,7 +83,13 @@ void Console::sleep_seconds(int n) {
 void Console::play_tone(int frequency, double ticks) {
   const double seconds = std::max(ticks, 0.0) / kTicksPerSecond;
   const bool busy = host_.now() < speaker_free_at_;
-  if (busy) wait_until(speaker_free_at_, false);
+  // What was drawn before the tone is on view when it sounds, as on a screen
+  // that shows every write at once; a wait shows it anyway.
+  if (busy) {
+    wait_until(speaker_free_at_, false);
+  } else {
+    present();
+  }
   // A tone that had to wait follows the one before without a gap on the
   // program's clock, however late the wait woke.
   const double start = busy ? speaker_free_at_ : host_.now();
@@ -92,7 +98,11 @@ void Console::play_tone(int frequency, double ticks) {
 }
 
 void Console::beep() {
-  if (host_.now() < speaker_free_at_) wait_until(speaker_free_at_, false);
+  if (host_.now() < speaker_free_at_) {
+    wait_until(speaker_free_at_, false);
+  } else {
+    present();
+  }
   host_.ring_bell();
 }
 

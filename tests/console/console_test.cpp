@@ -119,6 +119,42 @@ TEST_F(ConsoleTest, SilenceFreesTheSpeakerAtOnce) {
   EXPECT_NEAR(host.tones[1].start, 0, 1e-9);
 }
 
+// Records the character the display showed at row 1, column 1 whenever a
+// tone or the bell starts (the picture refers to the live page, so the
+// character is taken when it is presented).
+struct SoundWatchingHost : HeadlessHost {
+  unsigned char shown = 0;
+  std::vector<unsigned char> on_view_at_sound;
+  void present(const Picture& picture) override {
+    HeadlessHost::present(picture);
+    shown = picture.cell(1, 1).code;
+  }
+  void start_tone(int frequency, double seconds) override {
+    HeadlessHost::start_tone(frequency, seconds);
+    on_view_at_sound.push_back(shown);
+  }
+  void ring_bell() override {
+    HeadlessHost::ring_bell();
+    on_view_at_sound.push_back(shown);
+  }
+};
+
+TEST(ConsoleSound, WhatWasDrawnIsOnViewWhenAToneOrTheBellStarts) {
+  SoundWatchingHost host;
+  Console console{host};
+  console.locate(1, 1);
+  console.write_text("a");
+  console.play_tone(440, 2);  // the speaker is free: starts at once
+  console.locate(1, 1);
+  console.write_text("b");
+  console.play_tone(0, 2);  // waits for the first tone
+  console.count_steps(100000);  // the rest has ended
+  console.locate(1, 1);
+  console.write_text("c");
+  console.beep();
+  EXPECT_EQ(host.on_view_at_sound, (std::vector<unsigned char>{'a', 'b', 'c'}));
+}
+
 TEST_F(ConsoleTest, SecondsSinceMidnight) {
   host.clock_time = TimeOfDay{13, 45, 30, 25};
   EXPECT_FLOAT_EQ(console.seconds_since_midnight(), 49530.25f);
