@@ -125,14 +125,13 @@ TEST(FortyColumns, EachCellSpansTwoTerminalColumns) {
 TEST(FortyColumns, BlinkingTextBlinksVisibly) {
   PtyTerminal t(probe("forty"));
   ASSERT_TRUE(t.wait_for([&] { return t.cell(12, 19).glyph == U'█'; }));
-  // Seen off and on again, each within about a blink period.
-  for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(t.wait_for([&] { return t.cell(18, 5).glyph == U' '; }, 1.0));
-    EXPECT_EQ(t.cell(18, 5).background, kBlue);
-    ASSERT_TRUE(t.wait_for([&] { return t.cell(18, 5).glyph == U'B'; }, 1.0));
-  }
-  // The cells around stay as they are.
-  EXPECT_EQ(t.cell(12, 19).glyph, U'█');
+  // On, off and on again within about a blink period; off shows only the
+  // background.
+  EXPECT_TRUE(t.blinks(18, 5, 1.0));
+  ASSERT_TRUE(t.wait_for([&] { return t.pc_cell(18, 3, 40).glyph == U' '; }, 1.0));
+  EXPECT_EQ(t.pc_cell(18, 3, 40).background, kBlue);
+  EXPECT_EQ(t.pc_text(12, 9, 11, 40), " ██");  // the cells around stay as they are
+  EXPECT_FALSE(t.blinks(12, 19, 1.0));
 }
 
 TEST(FortyColumns, TheBellIsTheTerminalBell) {

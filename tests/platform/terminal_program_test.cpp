@@ -109,6 +109,22 @@ TEST(TerminalProgram, TheMainMenuAfterAKey) {
   EXPECT_FALSE(t.cursor().visible);
 }
 
+TEST(TerminalProgram, AnArrowKeySendsOnlyTheCellsThatChange) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for([&] { return t.shows(" ORTHIX  v1.2 "); }));
+  const std::size_t first_picture = t.bytes_received();
+  reach_menu(t);
+  constexpr int kCyan = 37;  // the highlight's background
+  ASSERT_TRUE(t.wait_for([&] { return t.cell(10, 30).background == kCyan; }));
+  t.drain_for(0.05);
+  const std::size_t before = t.bytes_received();
+  t.send("\x1b[B");
+  ASSERT_TRUE(t.wait_for([&] { return t.cell(11, 30).background == kCyan && t.cell(10, 30).background == kBlack; }));
+  t.drain_for(0.03);
+  // Two entry lines change (and perhaps a blink phase): a small part of a picture.
+  EXPECT_LT(t.bytes_received() - before, first_picture / 4) << "first picture: " << first_picture;
+}
+
 TEST(TerminalProgram, ALargerTerminalShowsThePictureCentredOnBlack) {
   PtyTerminal t(sized(31, 100));
   reach_menu(t);

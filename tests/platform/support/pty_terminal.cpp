@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -266,6 +267,31 @@ std::optional<std::pair<int, int>> PtyTerminal::find(std::string_view wanted) co
     }
   }
   return std::nullopt;
+}
+
+ScreenCell PtyTerminal::pc_cell(int row, int column, int width) const {
+  const int top = (rows_ - 25) / 2, left = (columns_ - 80) / 2;
+  const int x = width == 40 ? 2 * column - 1 : column;
+  return cell(top + row, left + x);
+}
+
+std::string PtyTerminal::pc_text(int row, int from, int to, int width) const {
+  std::string s;
+  for (int c = from; c <= to; ++c) s += utf8(pc_cell(row, c, width).glyph);
+  return s;
+}
+
+bool PtyTerminal::wait_for_text(std::string_view wanted, double timeout_seconds) {
+  return wait_for([&] { return shows(wanted); }, timeout_seconds);
+}
+
+bool PtyTerminal::blinks(int row, int column, double timeout_seconds) {
+  const double deadline = seconds_now() + timeout_seconds;
+  const auto left = [&] { return std::max(0.0, deadline - seconds_now()); };
+  char32_t glyph = U' ';
+  const bool on = wait_for([&] { return (glyph = cell(row, column).glyph) != U' '; }, left());
+  return on && wait_for([&] { return cell(row, column).glyph == U' '; }, left()) &&
+         wait_for([&] { return cell(row, column).glyph == glyph; }, left());
 }
 
 CursorState PtyTerminal::cursor() const {

@@ -86,6 +86,19 @@ class PtyTerminal {
   std::optional<std::pair<int, int>> find(std::string_view utf8) const;
   bool shows(std::string_view utf8) const { return find(utf8).has_value(); }
   CursorState cursor() const;
+
+  // --- reading the PC picture (rows and columns of the PC screen) ----------
+  // The program centres its 80 x 25 picture and draws a 40-column cell over
+  // two terminal columns; these read a PC cell where it lands, at the given
+  // screen width (the glyph is on the cell's first terminal column).
+  ScreenCell pc_cell(int row, int column, int width = 80) const;
+  std::string pc_text(int row, int from, int to, int width = 80) const;
+
+  // --- waiting for what the user would see ---------------------------------
+  bool wait_for_text(std::string_view utf8, double timeout_seconds = 5.0);
+  // True once the cell has been seen showing its glyph, then only its
+  // background, then its glyph again: it blinks.
+  bool blinks(int row, int column, double timeout_seconds = 2.0);
   bool alternate_screen() const { return events_.alternate_screen; }
   int bells() const { return events_.bells; }
 
