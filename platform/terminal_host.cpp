@@ -18,6 +18,7 @@
 #include <chrono>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -141,6 +142,9 @@ struct TerminalHost::Impl {
 
   std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
 
+  // Also when the host's construction fails half-way.
+  ~Impl() { restore(); }
+
   double now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch).count();
   }
@@ -149,8 +153,18 @@ struct TerminalHost::Impl {
     have_saved_modes = tcgetattr(STDIN_FILENO, &saved_modes) == 0;
     choose_utf8_locale();
     screen = newterm(nullptr, stdout, stdin);
-    if (screen == nullptr) throw std::runtime_error("unknown terminal type; set TERM to the terminal in use");
+    const char* term = std::getenv("TERM");
+    const std::string type = term != nullptr && *term != '\0' ? std::string("'") + term + "'" : "(none)";
+    if (screen == nullptr) throw std::runtime_error("unknown terminal type " + type + "; set TERM to your terminal");
     set_term(screen);
+    if (capability("cup") == nullptr) {
+      // A terminal that cannot place the cursor cannot show the screen.
+      endwin();
+      delscreen(screen);
+      screen = nullptr;
+      if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
+      throw std::runtime_error("cannot draw on terminal type " + type + "; set TERM to your terminal");
+    }
     raw();
     noecho();
     nonl();

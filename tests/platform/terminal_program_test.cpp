@@ -234,6 +234,19 @@ TEST(TerminalProgram, EightColourTerminalGetsTheNearestAnsiColours) {
   EXPECT_TRUE(bar.bold);
 }
 
+TEST(TerminalProgram, ATerminalTypeItCannotDrawOnIsRefusedInOneLine) {
+  for (const char* term : {"no-such-terminal", "dumb"}) {
+    PtyTerminal t(with_environment({{"TERM", term}, {"LANG", "C.UTF-8"}}));
+    const std::optional<int> status = t.wait_exit();
+    ASSERT_TRUE(status) << term;
+    EXPECT_EQ(*status, 1) << term;
+    const auto where = t.find("set TERM to your terminal");
+    ASSERT_TRUE(where) << term;
+    EXPECT_FALSE(t.alternate_screen());
+    EXPECT_EQ(t.row_text(where->first + 1).find_first_not_of(' '), std::string::npos) << "one line";
+  }
+}
+
 // Runs the program with the given arguments and no terminal at all.
 struct Outcome {
   int status = -1;
