@@ -24,8 +24,9 @@ namespace orthix {
 inline constexpr double kSecondsPerStep = 4e-6;
 // Clock ticks of the PC timer: 18.2 a second.
 inline constexpr double kTicksPerSecond = 18.2;
-// How long an unanswered keyboard poll lets the processor rest.
-inline constexpr double kPollRestSeconds = 0.005;
+// How long an unanswered keyboard poll lets the processor rest. A key that
+// comes meanwhile ends the rest at once, so this costs no key latency.
+inline constexpr double kPollRestSeconds = 0.010;
 
 class Console {
  public:

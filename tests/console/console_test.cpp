@@ -40,8 +40,8 @@ TEST_F(ConsoleTest, PollRestsBrieflyWhenNoKeyIsWaiting) {
   host.press_code('k', 1.0);
   int polls = 0;
   while (console.poll_key().empty()) ++polls;
-  EXPECT_GE(polls, 150);
-  EXPECT_LE(polls, 200) << "each empty poll rests about 5 ms";
+  EXPECT_GE(polls, 90);
+  EXPECT_LE(polls, 100) << "each empty poll rests about 10 ms";
 }
 
 TEST_F(ConsoleTest, SleepSecondsLastsItsTicks) {
