@@ -17,13 +17,10 @@
 #include "tests/platform/support/quiet_devices.h"
 #include "tests/platform/support/screen_history.h"
 #include "tests/platform/support/screen_look.h"
+#include "tests/platform/support/shown_word.h"
 
 namespace orthix::testing {
 namespace {
-
-// PC colours.
-constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6, kLightGrey = 7,
-              kDarkGrey = 8, kLightGreen = 10, kLightCyan = 11, kLightRed = 12, kYellow = 14, kWhite = 15;
 
 const std::string kBlock = "█";
 
@@ -166,39 +163,6 @@ void expect_text_rows(const PtyTerminal& t, const std::vector<TextRow>& rows, in
 }
 
 // --- the drill's 40-column screen -------------------------------------------
-
-// A word as the drill showed it: black letters in the light grey bar.
-struct ShownWord {
-  std::string letters;
-  int column;  // PC column of the first letter
-};
-
-// The word in a state of row 12 when the whole bar (PC columns 10-29) has
-// been drawn: every cell a grey block on blue or a black letter on grey.
-std::optional<ShownWord> word_in_bar(const RowCells& cells) {
-  if (cells.size() < 80) return std::nullopt;
-  ShownWord word{"", 0};
-  for (int pc = 10; pc <= 29; ++pc) {
-    const ScreenCell& left = cells[static_cast<std::size_t>(2 * pc - 2)];
-    const ScreenCell& right = cells[static_cast<std::size_t>(2 * pc - 1)];
-    const bool bar = left.glyph == U'█' && right.glyph == U'█' && left.foreground == terminal_colour(kLightGrey) &&
-                     left.background == terminal_colour(kBlue) && right.background == terminal_colour(kBlue);
-    const bool letter = left.glyph >= U'a' && left.glyph <= U'z' && right.glyph == U' ' &&
-                        left.foreground == terminal_colour(kBlack) &&
-                        left.background == terminal_colour(kLightGrey) &&
-                        right.background == terminal_colour(kLightGrey);
-    if (letter) {
-      if (word.column == 0) word.column = pc;
-      if (pc != word.column + static_cast<int>(word.letters.size())) return std::nullopt;  // one run of letters
-      word.letters += static_cast<char>(left.glyph);
-    } else if (!bar) {
-      return std::nullopt;
-    }
-  }
-  if (word.letters.empty()) return std::nullopt;
-  return word;
-}
-
 const std::string kFeedbackLegend = " [Q]= Quit    [Any Other Key]= Continue ";
 
 class WalkThroughTheProgram : public ::testing::Test {

@@ -1,0 +1,31 @@
+// Reading the flashed word off its row, one PC cell over two terminal columns.
+#include "tests/platform/support/shown_word.h"
+
+#include "tests/platform/support/screen_look.h"
+
+namespace orthix::testing {
+
+std::optional<ShownWord> word_in_bar(const RowCells& cells) {
+  if (cells.size() < 80) return std::nullopt;
+  const int grey = terminal_colour(kLightGrey), blue = terminal_colour(kBlue), black = terminal_colour(kBlack);
+  ShownWord word;
+  for (int pc = 10; pc <= 29; ++pc) {
+    const ScreenCell& left = cells[static_cast<std::size_t>(2 * pc - 2)];
+    const ScreenCell& right = cells[static_cast<std::size_t>(2 * pc - 1)];
+    const bool bar = left.glyph == U'█' && right.glyph == U'█' && left.foreground == grey &&
+                     left.background == blue && right.background == blue;
+    const bool letter = left.glyph >= U'a' && left.glyph <= U'z' && right.glyph == U' ' &&
+                        left.foreground == black && left.background == grey && right.background == grey;
+    if (letter) {
+      if (word.column == 0) word.column = pc;
+      if (pc != word.column + static_cast<int>(word.letters.size())) return std::nullopt;
+      word.letters += static_cast<char>(left.glyph);
+    } else if (!bar) {
+      return std::nullopt;
+    }
+  }
+  if (word.letters.empty()) return std::nullopt;
+  return word;
+}
+
+}  // namespace orthix::testing
