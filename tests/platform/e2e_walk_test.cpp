@@ -206,20 +206,17 @@ class WalkThroughTheProgram : public ::testing::Test {
         {25, 5, " Type in word and press [ENTER] ", kWhite, kCyan},
         {25, 37, repeated(kBlock, 4), kCyan, kBlue},
     }, Width::forty);
-    if (!entry) return std::nullopt;
-    const CursorState cursor = t_.cursor();
-    EXPECT_TRUE(cursor.visible);
-    EXPECT_EQ(cursor.row, 13);
-    EXPECT_EQ(cursor.column, terminal_column(word->column, Width::forty));
-    EXPECT_EQ(cursor.shape, 1) << "a block";
+    if (!entry || !cursor_shows(t_, 13, word->column, kBlockCursor, Width::forty)) return std::nullopt;
     return word;
   }
 
   // Types an answer over the squares and confirms it.
   bool answer(const ShownWord& word, const std::string& typed) {
     t_.send(typed);
-    if (!at("the typed answer", {{13, word.column, typed, kYellow, kBlue}}, Width::forty)) return false;
-    EXPECT_EQ(t_.cursor().column, terminal_column(word.column + static_cast<int>(typed.size()), Width::forty));
+    if (!at("the typed answer", {{13, word.column, typed, kYellow, kBlue}}, Width::forty) ||
+        !cursor_shows(t_, 13, word.column + static_cast<int>(typed.size()), kBlockCursor, Width::forty)) {
+      return false;
+    }
     history_.clear();
     t_.send("\r");
     return true;
@@ -235,7 +232,7 @@ class WalkThroughTheProgram : public ::testing::Test {
         }, Width::forty)) {
       return false;
     }
-    EXPECT_FALSE(t_.cursor().visible);
+    cursor_hidden(t_);
     // Eight passes, white on each background from 1 to 8, 8 showing as black.
     std::vector<int> backgrounds;
     for (const RowCells& row : history_.states(12)) {
@@ -258,9 +255,7 @@ class WalkThroughTheProgram : public ::testing::Test {
         {25, 1, kFeedbackLegend, kWhite, kCyan},
     };
     for (int row = 10; row <= 16; ++row) looks.push_back({row, 12, "   " + word.letters, kYellow, kBlue});
-    if (!at("the incorrect-answer screen", looks, Width::forty)) return false;
-    EXPECT_FALSE(t_.cursor().visible);
-    return true;
+    return at("the incorrect-answer screen", looks, Width::forty) && cursor_hidden(t_);
   }
 };
 
@@ -271,11 +266,11 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
       {16, 31, " ORTHIX  v1.2 ", kLightCyan, kRed},
       {23, 2, " Press Any Key. . . ", kLightRed, kBlack},
   }));
-  EXPECT_FALSE(t_.cursor().visible);
+  cursor_hidden(t_);
   t_.send("\x1b[B");  // an arrow is a key like any other
 
   ASSERT_TRUE(at("the main menu", main_menu()));
-  EXPECT_FALSE(t_.cursor().visible);
+  cursor_hidden(t_);
   blinks(t_, 10, 30, U'B', 11, 30);  // the highlight bar blinks; the other entries do not
 
   // Sound options: off, then on again, each confirmed by its box.
@@ -300,9 +295,7 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
       {17, 5, "Current speed setting is:  50 ", kLightGrey, kBlue},
       {18, 5, "Enter a speed from 1 to 100 (1=fastest/100=slowest): ", kYellow, kBlue},
   })));
-  EXPECT_TRUE(t_.cursor().visible);
-  EXPECT_EQ(t_.cursor().row, 18);
-  EXPECT_EQ(t_.cursor().column, 58);
+  cursor_shows(t_, 18, 58, kUnderlineCursor);
   t_.send("101");
   ASSERT_TRUE(at("the refused entry", {{18, 58, "101", kYellow, kBlue}}));
   t_.send("\r");
@@ -364,8 +357,7 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
       {12, 15, "How many words do you want to do? (1 - 100): ", kWhite, kBlue},
       {18, 1, blanks(80), kAnyColour, kBlue},
   })));
-  EXPECT_EQ(t_.cursor().row, 12);
-  EXPECT_EQ(t_.cursor().column, 60);
+  cursor_shows(t_, 12, 60, kUnderlineCursor);
   t_.send("3");
   ASSERT_TRUE(at("the count typed", {{12, 60, "3", kWhite, kBlue}}));
   history_.clear();

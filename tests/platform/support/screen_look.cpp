@@ -97,6 +97,35 @@ bool shows_screen(PtyTerminal& t, const std::vector<Look>& looks, Width width, d
   return false;
 }
 
+namespace {
+
+bool cursor_as(PtyTerminal& t, int row, int column, int shape, Width width, double timeout_seconds) {
+  const auto right = [&] {
+    const CursorState c = t.cursor();
+    if (row == 0) return !c.visible;
+    return c.visible && c.row == row && c.column == terminal_column(column, width) && c.shape == shape;
+  };
+  if (t.wait_for(right, timeout_seconds)) return true;
+  const CursorState c = t.cursor();
+  ADD_FAILURE() << "wanted the cursor "
+                << (row == 0 ? "hidden"
+                             : "in shape " + std::to_string(shape) + " at " + std::to_string(row) + "," +
+                                   std::to_string(column))
+                << "; it is " << (c.visible ? "shown" : "hidden") << " at terminal " << c.row << "," << c.column
+                << " in shape " << c.shape;
+  return false;
+}
+
+}  // namespace
+
+bool cursor_shows(PtyTerminal& t, int row, int column, int shape, Width width, double timeout_seconds) {
+  return cursor_as(t, row, column, shape, width, timeout_seconds);
+}
+
+bool cursor_hidden(PtyTerminal& t, double timeout_seconds) {
+  return cursor_as(t, 0, 0, 0, Width::eighty, timeout_seconds);
+}
+
 bool blinks(PtyTerminal& t, int row, int column, char32_t glyph, int still_row, int still_column, Width width,
             double timeout_seconds) {
   const int x = terminal_column(column, width);

@@ -57,6 +57,16 @@ bool row_shows(const RowCells& cells, const Look& look, Width width = Width::eig
 bool shows_screen(PtyTerminal& t, const std::vector<Look>& looks, Width width = Width::eighty,
                   double timeout_seconds = 10.0);
 
+// libvterm's cursor shapes.
+inline constexpr int kBlockCursor = 1, kUnderlineCursor = 2;
+
+// Waits until the cursor shows on the PC cell in the shape; reports what it
+// shows instead when the time runs out.
+bool cursor_shows(PtyTerminal& t, int row, int column, int shape, Width width = Width::eighty,
+                  double timeout_seconds = 5.0);
+// Waits until the cursor is hidden.
+bool cursor_hidden(PtyTerminal& t, double timeout_seconds = 5.0);
+
 // Whether the PC cell is seen both with its glyph and blank on its own
 // background within the time, while the still cell does not change.
 bool blinks(PtyTerminal& t, int row, int column, char32_t glyph, int still_row, int still_column,
