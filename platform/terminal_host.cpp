@@ -9,12 +9,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <clocale>
 #include <cmath>
@@ -43,6 +43,19 @@ sigset_t host_signal_set() {
   sigemptyset(&set);
   for (int s : kSignals) sigaddset(&set, s);
   return set;
+}
+
+// Set by the handlers, read by the host after its wait: the first signal
+// asking the program to end, and whether the terminal's size changed.
+volatile std::sig_atomic_t g_end_signal = 0;
+volatile std::sig_atomic_t g_resized = 0;
+
+extern "C" void note_signal(int signal_number) {
+  if (signal_number == SIGWINCH) {
+    g_resized = 1;
+  } else if (g_end_signal == 0) {
+    g_end_signal = signal_number;
+  }
 }
 
 // ncursesw needs a UTF-8 character type to draw the glyphs; where the user's
@@ -112,7 +125,7 @@ struct TerminalHost::Impl {
   termios saved_modes{};
   bool have_saved_modes = false;
   bool restored = false;
-  int signal_fd = -1;
+  sigset_t wait_mask{};  // the signal mask while waiting: the host's signals let through
 
   // --- the picture ---
   Page page{};
@@ -191,8 +204,8 @@ struct TerminalHost::Impl {
       if (s != nullptr && s[0] == '\x1b' && s[1] != '\0') decoder.define(s, k.key);
     }
 
-    const sigset_t set = host_signal_set();
-    signal_fd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+    pthread_sigmask(SIG_SETMASK, nullptr, &wait_mask);
+    for (int sig : kSignals) sigdelset(&wait_mask, sig);
     measure();
   }
 
@@ -210,8 +223,6 @@ struct TerminalHost::Impl {
     delscreen(screen);
     screen = nullptr;
     if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
-    if (signal_fd >= 0) ::close(signal_fd);
-    signal_fd = -1;
   }
 
   // --- size ---------------------------------------------------------------
@@ -234,18 +245,13 @@ struct TerminalHost::Impl {
 
   // --- signals ------------------------------------------------------------
 
-  // Acts on every signal that has arrived; a request to end throws.
+  // Acts on the signals that have arrived; a request to end throws.
   void take_signals() {
-    if (signal_fd < 0) return;
-    signalfd_siginfo info{};
-    bool resize = false;
-    int end_signal = 0;
-    while (::read(signal_fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
-      if (static_cast<int>(info.ssi_signo) == SIGWINCH) resize = true;
-      else if (end_signal == 0) end_signal = static_cast<int>(info.ssi_signo);
+    if (g_end_signal != 0) throw ProgramExit{128 + g_end_signal};
+    if (g_resized != 0) {
+      g_resized = 0;
+      resized();
     }
-    if (end_signal != 0) throw ProgramExit{128 + end_signal};
-    if (resize) resized();
   }
 
   // --- drawing ------------------------------------------------------------
@@ -391,20 +397,26 @@ struct TerminalHost::Impl {
         timeout.tv_sec = static_cast<time_t>(wait);
         timeout.tv_nsec = static_cast<long>((wait - static_cast<double>(timeout.tv_sec)) * 1e9);
       }
-      pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_fd, POLLIN, 0}};
-      const int ready = ppoll(fds, signal_fd >= 0 ? 2 : 1, std::isfinite(wait) ? &timeout : nullptr, nullptr);
+      // The host's signals are blocked except during this wait, so each one
+      // ends it and is acted on at once.
+      pollfd terminal{STDIN_FILENO, POLLIN, 0};
+      const int ready = ppoll(&terminal, 1, std::isfinite(wait) ? &timeout : nullptr, &wait_mask);
       looked = true;
       if (ready < 0) {
-        if (errno == EINTR) continue;
-        throw ProgramExit{128 + SIGHUP};
+        if (errno != EINTR) throw ProgramExit{128 + SIGHUP};
+        take_signals();
+        continue;
       }
-      if (signal_fd >= 0 && fds[1].revents != 0) take_signals();
-      if (fds[0].revents != 0) read_terminal();
+      if (terminal.revents != 0) read_terminal();
     }
   }
 };
 
 void TerminalHost::take_signals() {
+  struct sigaction action {};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  for (int sig : kSignals) sigaction(sig, &action, nullptr);
   const sigset_t set = host_signal_set();
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }

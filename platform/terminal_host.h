@@ -15,9 +15,10 @@ namespace orthix {
 
 class TerminalHost : public Host {
  public:
-  // The terminal host reads SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGWINCH as
-  // data, so they are blocked for every thread: call this before any thread
-  // is started (threads inherit the mask).
+  // SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGWINCH get handlers that only set
+  // a flag, and are blocked except while the host waits for the terminal, so
+  // they arrive there. Call this before any thread is started (threads
+  // inherit the mask and so never take them).
   static void take_signals();
 
   // Takes over the terminal on standard input and output. Throws

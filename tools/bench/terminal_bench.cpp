@@ -72,9 +72,11 @@ bool fail(const char* what) {
   return false;
 }
 
-bool run(double wait_seconds) {
+bool run(double wait_seconds, const std::string& program) {
   const double start = seconds_now();
-  PtyTerminal t;
+  PtyTerminal::Options options;
+  options.program = program;
+  PtyTerminal t(options);
   // The first picture: the title's banners, product line, box and band.
   if (!t.wait_for([&] { return t.shows(" ORTHIX  v1.2 ") && t.shows("S O F T W A R E"); }, 10))
     return fail("no title screen");
@@ -156,5 +158,6 @@ bool run(double wait_seconds) {
 
 int main(int argc, char** argv) {
   const double wait_seconds = argc > 1 ? std::stod(argv[1]) : 10.0;
-  return run(wait_seconds) ? 0 : 1;
+  const std::string program = argc > 2 ? argv[2] : "";  // empty: the built orthix
+  return run(wait_seconds, program) ? 0 : 1;
 }
