@@ -88,8 +88,10 @@ constexpr int kBlue = 19, kLightGrey = 248, kYellow = 227;
 
 TEST(FortyColumns, EachCellSpansTwoTerminalColumns) {
   PtyTerminal t(probe("forty"));
+  // The whole picture is there once the cursor style, sent last, has come.
+  ASSERT_TRUE(t.wait_for([&] { return t.transcript().find("\x1b[1 q") != std::string::npos; }));
   // The bar: cells 10-29 of row 12 on terminal columns 19-58.
-  ASSERT_TRUE(t.wait_for([&] { return t.cell(12, 19).glyph == U'█'; }));
+  ASSERT_EQ(t.cell(12, 19).glyph, U'█');
   EXPECT_EQ(t.text(12, 17, 60), "  " + [] { std::string s; for (int i = 0; i < 40; ++i) s += "█"; return s; }() + "  ");
   EXPECT_EQ(t.cell(12, 19).foreground, kLightGrey);
   EXPECT_EQ(t.cell(12, 58).foreground, kLightGrey);

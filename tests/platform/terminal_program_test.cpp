@@ -199,7 +199,7 @@ void reach_count_prompt(PtyTerminal& t) {
 TEST(TerminalProgram, CtrlCAtALineEntryBreaksOffAndGivesTheTerminalBack) {
   PtyTerminal t;
   reach_count_prompt(t);
-  EXPECT_TRUE(t.cursor().visible);
+  EXPECT_TRUE(t.wait_for([&] { return t.cursor().visible; })) << "the entry shows its cursor";
   t.send("\x03");
   const std::optional<int> status = t.wait_exit();
   ASSERT_TRUE(status);

@@ -33,7 +33,7 @@ struct CursorState {
   int row = 1;  // 1-based terminal row and column
   int column = 1;
   bool visible = true;
-  int shape = 0;  // libvterm's shape: 1 block, 2 underline, 3 bar; 0 never set
+  int shape = 0;  // libvterm's shape: 1 block (also before any is set), 2 underline, 3 bar
   bool blinking = false;
 };
 
