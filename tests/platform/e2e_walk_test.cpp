@@ -44,7 +44,8 @@ std::vector<Look> menu(const std::vector<std::string>& items, int highlighted) {
   const int bottom = 10 + count;
   std::vector<Look> looks = {
       {9, 22, "╓" + repeated("─", 14) + " Menu " + repeated("─", 16) + "╖", kLightGrey, kRed},
-      {bottom, 22, "╙" + repeated("─", 6) + "↑ ↓ + [ENTER] to Select" + repeated("─", 7) + "╜", kLightGrey, kRed},
+      {bottom, 22, "╙" + repeated("─", 6) + "↑ ↓ + [ENTER] to Select" + repeated("─", 7) + "╜", kLightGrey,
+       kRed},
       {bottom + 1, 24, repeated(kBlock, 36), kDarkGrey, kRed},
   };
   for (int i = 1; i <= count; ++i) {

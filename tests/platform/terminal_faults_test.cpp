@@ -49,6 +49,11 @@ class TerminalFaults : public ::testing::Test {
   PtyTerminal t_{devices_.options()};
   ScreenHistory history_{t_, {12, 15, 18}};
 
+  // Waits until the row has been seen showing the look.
+  bool seen(int row, const Look& look) {
+    return t_.wait_for([&] { return history_.seen(row, [&](const RowCells& r) { return row_shows(r, look); }); });
+  }
+
   // From the title through the main menu to the first word of a one-word
   // drill at the given speed. The two waits before it are each cut short by
   // a key, "x", which the entry then holds at its start. The word as it was
@@ -70,15 +75,16 @@ class TerminalFaults : public ::testing::Test {
       return std::nullopt;
     }
     t_.send("1\r");
-    const Look announcement{15, 28, "OK, we'll do  1  word.", kWhite, kBlue};
-    EXPECT_TRUE(t_.wait_for([&] { return history_.seen(15, [&](const RowCells& r) { return row_shows(r, announcement); }); }));
+    // The announcement and "GET READY..." stand for seconds only: seen in
+    // the history, each answered by a key that ends its wait.
+    EXPECT_TRUE(seen(15, {15, 28, "OK, we'll do  1  word.", kWhite, kBlue})) << "the announcement";
     t_.send("x");
-    const Look get_ready{18, 34, "GET READY...", kYellow, kBlue};
-    EXPECT_TRUE(t_.wait_for([&] { return history_.seen(18, [&](const RowCells& r) { return row_shows(r, get_ready); }); }));
+    EXPECT_TRUE(seen(18, {18, 34, "GET READY...", kYellow, kBlue})) << "GET READY...";
     t_.send("x");
     std::optional<ShownWord> word;
-    EXPECT_TRUE(t_.wait_for([&] { return history_.seen(12, [&](const RowCells& r) { return (word = word_in_bar(r)).has_value(); }); }))
-        << "no word flashed";
+    EXPECT_TRUE(t_.wait_for([&] {
+      return history_.seen(12, [&](const RowCells& r) { return (word = word_in_bar(r)).has_value(); });
+    })) << "no word flashed";
     return word;
   }
 };
@@ -87,6 +93,7 @@ TEST_F(TerminalFaults, ShrunkWhileAWordIsShownAndEnlargedAgain) {
   // At speed 100 the word stays for seconds.
   const std::optional<ShownWord> word = first_word(100);
   ASSERT_TRUE(word);
+  // (The history, which follows an 80 x 25 terminal, is not read from here on.)
   t_.resize(20, 60);
   ASSERT_TRUE(t_.wait_for([&] { return t_.shows("80 × 25") && t_.shows("60 × 20") && !t_.shows("█"); }))
       << t_.row_text(10);
