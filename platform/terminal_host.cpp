@@ -18,7 +18,6 @@
 #include <chrono>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -31,6 +30,7 @@
 #include "platform/key_decoder.h"
 #include "platform/pc_palette.h"
 #include "platform/terminal_frame.h"
+#include "platform/terminal_type.h"
 
 
 namespace orthix {
@@ -163,21 +163,12 @@ struct TerminalHost::Impl {
   }
 
   void open() {
+    if (const std::optional<std::string> problem = terminal_type_problem()) throw std::runtime_error(*problem);
     have_saved_modes = tcgetattr(STDIN_FILENO, &saved_modes) == 0;
     choose_utf8_locale();
     screen = newterm(nullptr, stdout, stdin);
-    const char* term = std::getenv("TERM");
-    const std::string type = term != nullptr && *term != '\0' ? std::string("'") + term + "'" : "(none)";
-    if (screen == nullptr) throw std::runtime_error("unknown terminal type " + type + "; set TERM to your terminal");
+    if (screen == nullptr) throw std::runtime_error("the terminal cannot be set up");
     set_term(screen);
-    if (capability("cup") == nullptr) {
-      // A terminal that cannot place the cursor cannot show the screen.
-      endwin();
-      delscreen(screen);
-      screen = nullptr;
-      if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
-      throw std::runtime_error("cannot draw on terminal type " + type + "; set TERM to your terminal");
-    }
     raw();
     noecho();
     nonl();
