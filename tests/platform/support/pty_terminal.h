@@ -1,6 +1,13 @@
 // Runs the built orthix in a pseudo-terminal under libvterm, a real terminal
 // emulator, and reads the screen back cell by cell as the user would see it:
 // glyph, colours, blink, cursor. Waits are for conditions with time limits.
+//
+//   PtyTerminal t;                                  // 80 x 25, xterm-256color
+//   ASSERT_TRUE(t.wait_for_text(" Press Any Key. . . "));
+//   t.send("\x1b[B");                               // bytes as a terminal sends them
+//   ASSERT_TRUE(t.wait_for([&] { return t.pc_cell(11, 30).background == 37; }));
+//   t.signal(SIGTERM);
+//   EXPECT_EQ(t.wait_exit(), 128 + SIGTERM);
 #pragma once
 
 #include <sys/types.h>
