@@ -482,6 +482,7 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
   ASSERT_TRUE(status) << "the program did not end";
   EXPECT_EQ(*status, 0);
   EXPECT_FALSE(t_.alternate_screen()) << "the terminal is given back";
+  EXPECT_EQ(t_.bells(), 0) << "no key of the walk was refused";
 }
 
 }  // namespace
