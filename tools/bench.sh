@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Benchmarks of the built orthix in a pseudo-terminal (not tests): builds the
-# measuring program into BUILD_DIR and prints its figures with the machine.
+# measuring programs into BUILD_DIR and prints its figures with the machine.
 # Usage: tools/bench.sh [BUILD_DIR] [SECONDS_PER_WAIT]
 set -euo pipefail
 
 build_dir=${1:-build}
 seconds=${2:-10}
-cmake --build "$build_dir" --target orthix orthix_terminal_bench >/dev/null
+cmake --build "$build_dir" --target orthix orthix_terminal_bench orthix_session_timing_bench >/dev/null
 
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) cores, $(uname -sr)"
 echo "build:   $(grep -m1 CMAKE_BUILD_TYPE "$build_dir/CMakeCache.txt" | cut -d= -f2)"
@@ -14,3 +14,6 @@ echo "terminal: libvterm $(pkg-config --modversion vterm), TERM=xterm-256color, 
 echo
 bench=$(find "$build_dir" -name orthix_terminal_bench -type f -perm -u+x | head -1)
 "$bench" "$seconds"
+echo
+timing=$(find "$build_dir" -name orthix_session_timing_bench -type f -perm -u+x | head -1)
+"$timing" 3
