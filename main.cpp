@@ -1,4 +1,5 @@
 // ORTHIX: the real terminal, speaker and printer wired to the program.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Before the sound device can start a thread.
+  // Before the sound device can start a thread. A sound device or printer
+  // that goes away (a pipe with no reader) must be a failed write, not the
+  // end of the program.
+  signal(SIGPIPE, SIG_IGN);
   orthix::TerminalHost::take_signals();
   std::unique_ptr<orthix::Speaker> speaker = orthix::open_speaker();
   std::unique_ptr<orthix::Printer> printer = orthix::open_printer();

@@ -23,6 +23,8 @@
 #include "platform/headless_host.h"
 #include "platform/parallel_port_printer.h"
 #include "reports/missed_on_printer.h"
+#include "tests/platform/support/pty_terminal.h"
+#include "tests/platform/support/quiet_devices.h"
 
 namespace orthix {
 namespace {
@@ -79,6 +81,35 @@ TEST_F(DeviceFaults, SoundDeviceFailingMidwayLeavesTheSpeakerTimedOnly) {
   speaker->silence();
   auto again = std::async(std::launch::async, [&] { speaker->drain(); });
   EXPECT_EQ(again.wait_for(5s), std::future_status::ready);
+}
+
+TEST_F(DeviceFaults, TheProgramGoesOnWhenItsSoundDeviceFailsMidway) {
+  // The built program with a sound device that takes a few milliseconds of
+  // sound and then goes away: the sound options' tones run into it.
+  const fs::path config = dir_ / "asound.conf";
+  std::ofstream(config) << "pcm.!default {\n  type file\n  slave { pcm { type null } }\n"
+                           "  file \"|head -c 2000 > /dev/null\"\n  format \"raw\"\n}\n";
+  testing::QuietDevices quiet;
+  testing::PtyTerminal::Options options = quiet.options();
+  for (auto& [name, value] : options.environment)
+    if (name == "ALSA_CONFIG_PATH") value = config.string();
+  testing::PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_for([&] { return t.shows(" Press Any Key. . . "); }, 10));
+  t.send(" ");
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(t.wait_for([&] { return t.shows("[ENTER] to Select") && t.shows("Read Instructions"); }, 10))
+        << "round " << round;
+    t.send("2\r");  // Sound Options
+    ASSERT_TRUE(t.wait_for([&] { return t.shows("Sound ON (default)"); }, 10));
+    t.send("\r");  // Sound ON: the box's tones, then the rising scale
+    ASSERT_TRUE(t.wait_for([&] { return t.shows("Sound now ON") && t.shows("(Press A Key)"); }, 10));
+    t.send(" ");
+  }
+  ASSERT_TRUE(t.wait_for([&] { return t.shows("Read Instructions"); }, 10));
+  t.send("5\r");
+  ASSERT_TRUE(t.wait_for([&] { return t.shows("Press Any Key to leave program..."); }, 10));
+  t.send(" ");
+  EXPECT_EQ(t.wait_exit(10), 0);
 }
 
 // A host on virtual time whose printer is a real parallel-port printer.
