@@ -2,15 +2,10 @@
 // CR LF sent at once after the 80th character instead of a pending wrap.
 #include "console/printer_channel.h"
 
-#include <algorithm>
-
+#include "console/print_moves.h"
 #include "console/text_helpers.h"
 
 namespace orthix {
-
-namespace {
-constexpr int kZone = 14;
-}
 
 void PrinterChannel::put(char c) {
   output_ += c;
@@ -35,28 +30,17 @@ void PrinterChannel::write_line(std::string_view text) {
 
 void PrinterChannel::write_number(std::int16_t n) { write_text(format_number(n)); }
 
-void PrinterChannel::write_zoned(std::string_view text) {
-  write_text(text);
-  const int c = column_ - 1;
-  const int b = kZone - (c % kZone);
-  if (kWidth - c >= b + kZone) {
-    for (int i = 0; i < b; ++i) put(' ');
-  } else if (c != 0) {
-    end_line();
-  }
+void PrinterChannel::carry_out(PrintMove move) {
+  if (move.end_line) end_line();
+  for (int i = 0; i < move.blanks; ++i) put(' ');
 }
 
-void PrinterChannel::tab_to(int n) {
-  if (n < 0) n = 0;
-  if (n > kWidth) n %= kWidth;
-  const int t = std::max(n - 1, 0);
-  int c = column_ - 1;
-  if (c > t) {
-    end_line();
-    c = 0;
-  }
-  for (int i = c; i < t; ++i) put(' ');
+void PrinterChannel::write_zoned(std::string_view text) {
+  write_text(text);
+  carry_out(zone_move(column_, kWidth));
 }
+
+void PrinterChannel::tab_to(int n) { carry_out(tab_move(n, column_, kWidth)); }
 
 std::string PrinterChannel::take_output() {
   std::string s;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/print_moves.h"
+
 namespace orthix {
 
 class PrinterChannel {
@@ -26,6 +28,7 @@ class PrinterChannel {
 
  private:
   void put(char c);
+  void carry_out(PrintMove move);
   int column_ = 1;
   std::string output_;
 };

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "console/print_moves.h"
 #include "console/text_helpers.h"
 
 namespace orthix {
 
 namespace {
 constexpr int kScrollBottom = 24;  // rows 1-24 scroll; row 25 lies outside
-constexpr int kZone = 14;
 }  // namespace
 
 Screen::Screen() {
@@ -109,28 +109,17 @@ void Screen::write_line(std::string_view text) {
 
 void Screen::write_number(std::int16_t n) { write_text(format_number(n)); }
 
-void Screen::write_zoned(std::string_view text) {
-  write_text(text);
-  const int c = active_ref().position.column - 1;
-  const int b = kZone - (c % kZone);
-  if (width_ - c >= b + kZone) {
-    for (int i = 0; i < b; ++i) put_char(' ');
-  } else if (c != 0) {
-    end_line();
-  }
+void Screen::carry_out(PrintMove move) {
+  if (move.end_line) end_line();
+  for (int i = 0; i < move.blanks; ++i) put_char(' ');
 }
 
-void Screen::tab_to(int n) {
-  if (n < 0) n = 0;
-  if (n > width_) n %= width_;
-  const int t = std::max(n - 1, 0);
-  int c = active_ref().position.column - 1;
-  if (c > t) {
-    end_line();
-    c = 0;
-  }
-  for (int i = c; i < t; ++i) put_char(' ');
+void Screen::write_zoned(std::string_view text) {
+  write_text(text);
+  carry_out(zone_move(active_ref().position.column, width_));
 }
+
+void Screen::tab_to(int n) { carry_out(tab_move(n, active_ref().position.column, width_)); }
 
 Picture Screen::picture() const {
   Picture pic;

@@ -11,6 +11,7 @@
 
 #include "console/page.h"
 #include "console/picture.h"
+#include "console/print_moves.h"
 
 namespace orthix {
 
@@ -56,6 +57,7 @@ class Screen {
   Page& active_ref() { return pages_[static_cast<std::size_t>(active_)]; }
   const Page& active_ref() const { return pages_[static_cast<std::size_t>(active_)]; }
   Cell blank() const;
+  void carry_out(PrintMove move);
 
   std::array<Page, 2> pages_{};
   int width_ = 80;

@@ -1,0 +1,22 @@
+// The print-zone and tab rules that the screen and the printer line share:
+// from a column and a line width, whether the line ends first and how many
+// blanks follow. Each caller carries the move out its own way.
+#pragma once
+
+namespace orthix {
+
+struct PrintMove {
+  bool end_line = false;  // end the line first
+  int blanks = 0;         // then write this many blanks
+};
+
+// After write_zoned's text, with the print position at `column`: on to the
+// next 14-column zone, or the line ends when no whole zone is left.
+PrintMove zone_move(int column, int width);
+
+// tab_to(n) from `column`: blanks up to column n, first ending the line when
+// the position is already past it. A negative n counts as 0; an n beyond
+// the width is taken modulo the width.
+PrintMove tab_move(int n, int column, int width);
+
+}  // namespace orthix
