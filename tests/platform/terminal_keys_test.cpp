@@ -48,8 +48,9 @@ TEST_F(KeyProbe, KeysArriveAsPcCodes) {
 
 TEST_F(KeyProbe, EscAloneIsTheEscKey) {
   t.send("\x1b");
-  ASSERT_TRUE(t.wait_for([&] { return shows_count(1); }, 1.0));
-  EXPECT_TRUE(last().starts_with("27,0 "));
+  // The count and the key are one picture, but may arrive in two reads.
+  EXPECT_TRUE(t.wait_for([&] { return shows_count(1) && last().starts_with("27,0 "); }, 1.0))
+      << t.row_text(1) << " / " << t.row_text(2);
 }
 
 TEST_F(KeyProbe, AnArrowWhoseBytesComeApartIsStillOneArrow) {
@@ -58,11 +59,11 @@ TEST_F(KeyProbe, AnArrowWhoseBytesComeApartIsStillOneArrow) {
   t.send("[");
   t.drain_for(0.008);
   t.send("B");
-  ASSERT_TRUE(t.wait_for([&] { return shows_count(1); }));
-  EXPECT_TRUE(last().starts_with("0,80 "));
+  ASSERT_TRUE(t.wait_for([&] { return shows_count(1) && last().starts_with("0,80 "); }))
+      << t.row_text(1) << " / " << t.row_text(2);
   t.send("x");  // the next key counts as the second: nothing else was made of the arrow
-  ASSERT_TRUE(t.wait_for([&] { return shows_count(2); }));
-  EXPECT_TRUE(last().starts_with("120,0 "));
+  EXPECT_TRUE(t.wait_for([&] { return shows_count(2) && last().starts_with("120,0 "); }))
+      << t.row_text(1) << " / " << t.row_text(2);
 }
 
 TEST_F(KeyProbe, APasteOfHundredsOfKeysLosesNone) {
@@ -70,8 +71,8 @@ TEST_F(KeyProbe, APasteOfHundredsOfKeysLosesNone) {
   for (int i = 0; i < 600; ++i) paste += (i % 5 == 4) ? std::string("\x1b[C") : std::string(1, char('a' + i % 26));
   paste += "Z";
   t.send(paste);
-  ASSERT_TRUE(t.wait_for([&] { return shows_count(601); }, 10.0)) << t.row_text(1);
-  EXPECT_TRUE(last().starts_with("90,0 "));
+  EXPECT_TRUE(t.wait_for([&] { return shows_count(601) && last().starts_with("90,0 "); }, 10.0))
+      << t.row_text(1) << " / " << t.row_text(2);
 }
 
 TEST_F(KeyProbe, ANormalEndGivesTheTerminalBack) {
