@@ -7,6 +7,7 @@
 #include "app/next_step.h"
 #include "app/sound_options.h"
 #include "app/speed_options.h"
+#include "console/cp437_codes.h"
 #include "drill/drill_session.h"
 #include "drill/word_list.h"
 #include "reports/results_screen.h"
@@ -19,7 +20,7 @@ namespace orthix {
 namespace {
 
 constexpr std::int16_t kDefaultSpeed = 50;
-constexpr char kFullBlock = '\xDB';
+using cp437::kFullBlock;
 constexpr std::string_view kProductLine = " O-r-t-h-i - X  1.2 ";
 constexpr std::string_view kCreditText = " Orthix Software Co. ";
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/cp437_codes.h"
 #include "drill/correct_feedback.h"
 #include "drill/incorrect_feedback.h"
 #include "widgets/message_box.h"
@@ -18,10 +19,10 @@ constexpr std::int16_t kLargestCount = 100;
 constexpr int kWordsLoaded = 400;
 constexpr int kDrawableWords = 350;
 
-const std::string kBar40(40, '\xDB');
-const std::string kWordBar(20, '\xDB');
+const std::string kBar40(40, cp437::kFullBlock);
+const std::string kWordBar(20, cp437::kFullBlock);
 const std::string kBlankBar(30, ' ');
-constexpr char kPlaceholder = '\xFE';
+constexpr char kPlaceholder = cp437::kSmallSquare;
 
 // How long a word stays visible: speed outer steps of speed x 100 empty steps
 // each (at most 1,000,000 at speed 100, so 32 bits hold it).

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "console/cp437_codes.h"
+
 namespace orthix {
 
 namespace {
-const std::string kBar40(40, '\xDB');
+const std::string kBar40(40, cp437::kFullBlock);
 }  // namespace
 
 void draw_feedback_frame(Console& console) {

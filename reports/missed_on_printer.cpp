@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "console/cp437_codes.h"
 #include "widgets/message_box.h"
 
 namespace orthix {
 
 namespace {
 
-const std::string kBar(80, '\xDB');  // full blocks
+const std::string kBar(80, cp437::kFullBlock);
 // The status register reads 223 when the printer is not busy, selected, has
 // paper and reports no error; any other byte, 0 for a missing port included,
 // means not ready.

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "console/cp437_codes.h"
+
 namespace orthix {
 
 namespace {
 
-const std::string kRule(80, '\xCD');  // double horizontal line
+const std::string kRule(80, cp437::kDoubleHorizontal);
 constexpr int kFullRows = 16;         // rows 5-20: slots 1-48
 
 }  // namespace

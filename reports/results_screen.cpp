@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/cp437_codes.h"
 #include "reports/missed_on_printer.h"
 #include "reports/missed_on_screen.h"
 #include "widgets/menu_selector.h"
@@ -13,7 +14,7 @@ namespace orthix {
 
 namespace {
 
-const std::string kTopBar(80, '\xDB');   // full blocks
+const std::string kTopBar(80, cp437::kFullBlock);
 const std::string kBottomBar(80, '\0');  // code 0 cells: blank, in the bar colour
 
 // The entries of the after-session menu, by number.

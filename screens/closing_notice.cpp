@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp437_codes.h"
+
 namespace orthix {
 namespace {
 
@@ -61,14 +63,14 @@ void write_lines(Console& console, std::span<const NoticeLine> lines) {
 }  // namespace
 
 void show_closing_notice(Console& console) {
-  const std::string double_rule(80, '\xCD');
+  const std::string double_rule(80, cp437::kDoubleHorizontal);
 
   console.set_color(kInk, kPaper);
   console.clear_screen();
   console.set_width(80);
   console.clear_screen();
   console.locate(1, 1);
-  console.write_line(std::string(80, '\xB2'));
+  console.write_line(std::string(80, cp437::kDarkShade));
   write_lines(console, kTerms);
 
   console.locate(11, 1);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp437_codes.h"
+
 namespace orthix {
 namespace {
 
@@ -55,7 +57,7 @@ constexpr int kTextColor = 7;
 constexpr int kPromptColor = 14;
 constexpr int kPointerColor = 11;
 
-std::string double_rule() { return std::string(80, '\xCD'); }
+std::string double_rule() { return std::string(80, cp437::kDoubleHorizontal); }
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "console/cp437_codes.h"
+
 namespace orthix {
 namespace {
 
@@ -34,8 +36,8 @@ constexpr char kTopLeft = '\xD6';
 constexpr char kTopRight = '\xB7';
 constexpr char kBottomLeft = '\xD3';
 constexpr char kBottomRight = '\xBD';
-constexpr char kEdge = '\xC4';
-constexpr char kFullBlock = '\xDB';
+constexpr char kEdge = cp437::kSingleHorizontal;
+using cp437::kFullBlock;
 constexpr char kArrowUp = '\x18';
 constexpr char kArrowDown = '\x19';
 

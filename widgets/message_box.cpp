@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "console/cp437_codes.h"
+
 namespace orthix {
 namespace {
 
@@ -27,12 +29,12 @@ constexpr int kPromptFg = 7;
 constexpr float kCentringWidth = 80.0f;
 
 constexpr char kSide = '\xB3';
-constexpr char kEdge = '\xC4';
+constexpr char kEdge = cp437::kSingleHorizontal;
 constexpr char kTopLeft = '\xDA';
 constexpr char kTopRight = '\xBF';
 constexpr char kBottomLeft = '\xC0';
 constexpr char kBottomRight = '\xD9';
-constexpr char kFullBlock = '\xDB';
+using cp437::kFullBlock;
 
 void put_at(Console& console, int row, int column, std::string_view text) {
   console.locate(row, column);
