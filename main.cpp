@@ -75,9 +75,9 @@ int main(int argc, char** argv) {
       status = orthix::run_program(console, state);
     } catch (const orthix::ProgramExit& exit) {
       status = exit.status;
-      // A signal or a lost terminal ends at once, without the rest of a tune.
-      if (status > 128) speaker->silence();
     }
+    // Every way out lets the sound already handed over play out; the wait is
+    // bounded by the speaker, so a stuck device cannot hold the exit.
     speaker->drain();
     host.restore();
   } catch (const std::exception& error) {
