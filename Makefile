@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize fuzz build deps deps-test bench clean
+.PHONY: run test test-sanitize fuzz build configure deps deps-test bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -12,16 +12,17 @@ deps:
 deps-test:
 	@tools/install-deps.sh --test
 
-$(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Configured every time: packages installed since the last run are found.
+configure:
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 
-build: deps $(BUILD_DIR)/build.ninja
+build: deps configure
 	cmake --build $(BUILD_DIR) --target orthix -j $(JOBS)
 
 run: build
 	./$(BUILD_DIR)/orthix
 
-test: deps deps-test $(BUILD_DIR)/build.ninja
+test: deps deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
@@ -37,7 +38,7 @@ FUZZ_SECONDS ?= 30
 fuzz: deps deps-test
 	tools/run-fuzzers.sh $(FUZZ_SECONDS)
 
-bench: build
+bench: deps deps-test configure
 	@if [ -x tools/bench.sh ]; then tools/bench.sh $(BUILD_DIR); else echo "no benchmark yet"; fi
 
 clean:
