@@ -232,9 +232,9 @@ std::optional<int> PtyTerminal::wait_exit(double timeout_seconds) {
   return status_;
 }
 
-ScreenCell PtyTerminal::cell(int row, int column) const {
+ScreenCell screen_cell_at(VTermScreen* screen, int row, int column) {
   VTermScreenCell c{};
-  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &c);
+  vterm_screen_get_cell(screen, VTermPos{row - 1, column - 1}, &c);
   ScreenCell out;
   out.glyph = c.chars[0] == 0 ? U' ' : static_cast<char32_t>(c.chars[0]);
   out.foreground = colour_index(c.fg, true);
@@ -244,6 +244,8 @@ ScreenCell PtyTerminal::cell(int row, int column) const {
   out.reverse = c.attrs.reverse != 0;
   return out;
 }
+
+ScreenCell PtyTerminal::cell(int row, int column) const { return screen_cell_at(screen_, row, column); }
 
 std::string PtyTerminal::text(int row, int from, int to) const {
   std::string s;

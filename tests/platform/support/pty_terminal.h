@@ -146,6 +146,10 @@ class PtyTerminal {
   Events events_;
 };
 
+// The cell libvterm shows at a row and column (from 1) of one of its
+// screens, as the tests read it.
+ScreenCell screen_cell_at(VTermScreen* screen, int row, int column);
+
 // UTF-8 of one character (for comparing glyphs in messages).
 std::string utf8(char32_t c);
 

@@ -11,12 +11,6 @@
 namespace orthix::testing {
 namespace {
 
-int colour_index(const VTermColor& c, bool foreground) {
-  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) return -1;
-  if (VTERM_COLOR_IS_INDEXED(&c)) return c.indexed.idx;
-  return -2;
-}
-
 bool same(const RowCells& a, const RowCells& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ScreenCell& x, const ScreenCell& y) {
     return x.glyph == y.glyph && x.foreground == y.foreground && x.background == y.background &&
@@ -88,18 +82,7 @@ RowCells ScreenHistory::snapshot(int row) const {
   int rows = 0, columns = 0;
   vterm_get_size(vt_, &rows, &columns);
   RowCells cells;
-  for (int column = 0; column < columns; ++column) {
-    VTermScreenCell c{};
-    vterm_screen_get_cell(screen_, VTermPos{row - 1, column}, &c);
-    ScreenCell out;
-    out.glyph = c.chars[0] == 0 ? U' ' : static_cast<char32_t>(c.chars[0]);
-    out.foreground = colour_index(c.fg, true);
-    out.background = colour_index(c.bg, false);
-    out.blink = c.attrs.blink != 0;
-    out.bold = c.attrs.bold != 0;
-    out.reverse = c.attrs.reverse != 0;
-    cells.push_back(out);
-  }
+  for (int column = 1; column <= columns; ++column) cells.push_back(screen_cell_at(screen_, row, column));
   return cells;
 }
 
