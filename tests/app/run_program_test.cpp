@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "tests/support/cell_expectations.h"
 #include "tests/support/program_harness.h"
 
 namespace orthix {
 namespace {
 
+using testing::expect_cell;
 using testing::ProgramHarness;
 
 // Any key closes the title screen; the main menu ignores a letter.
@@ -34,13 +36,6 @@ Page main_menu_screen() {
   first.host.type(kTitleKey);
   EXPECT_FALSE(first.run().has_value());
   return first.page(0);
-}
-
-void expect_cell(const Cell& c, std::uint8_t code, int fg, int bg, const std::string& where) {
-  EXPECT_EQ(c.code, code) << where;
-  EXPECT_EQ(c.foreground(), fg) << where;
-  EXPECT_EQ(c.background(), bg) << where;
-  EXPECT_FALSE(c.blink()) << where;
 }
 
 TEST_F(RunProgramTest, MainMenuScreen) {

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cell_expectations.h"
 #include "tests/support/program_harness.h"
 
 namespace orthix {
 namespace {
 
+using testing::expect_cell;
 using testing::ProgramHarness;
 
 constexpr std::uint8_t kUp = scan::up;
@@ -81,13 +83,6 @@ class MenuSelectorTest : public ::testing::Test {
   ProgramHarness h;
   Page before;
 };
-
-void expect_cell(const Cell& c, std::uint8_t code, int fg, int bg, const std::string& where) {
-  EXPECT_EQ(c.code, code) << where;
-  EXPECT_EQ(c.foreground(), fg) << where;
-  EXPECT_EQ(c.background(), bg) << where;
-  EXPECT_FALSE(c.blink()) << where;
-}
 
 TEST_F(MenuSelectorTest, OpenMenuDrawsFrameLegendTitleAndShadow) {
   ASSERT_FALSE(open_main_menu());

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "tests/support/cell_expectations.h"
 #include "tests/support/program_harness.h"
 
 namespace orthix {
 namespace {
 
+using testing::expect_cell;
 using testing::ProgramHarness;
 
 constexpr double kTick = 1.0 / 18.2;
@@ -38,13 +40,6 @@ class MessageBoxTest : public ::testing::Test {
   ProgramHarness h;
   Page before;
 };
-
-void expect_cell(const Cell& c, std::uint8_t code, int fg, int bg, const std::string& where) {
-  EXPECT_EQ(c.code, code) << where;
-  EXPECT_EQ(c.foreground(), fg) << where;
-  EXPECT_EQ(c.background(), bg) << where;
-  EXPECT_FALSE(c.blink()) << where;
-}
 
 TEST_F(MessageBoxTest, BoxOnRowsElevenToFourteen) {
   ASSERT_FALSE(show("Sound now ON", ""));  // stopped at the key it waits for
