@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/program_state.h"
+#include "record/program_record.h"
 #include "app/run_program.h"
 #include "console/console.h"
 #include "console/program_exit.h"
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     orthix::TerminalHost host(*speaker, *printer);
     try {
       orthix::Console console(host);
-      orthix::ProgramState state;
-      status = orthix::run_program(console, state);
+      orthix::ProgramRecord record;
+      status = orthix::run_program(console, record);
     } catch (const orthix::ProgramExit& exit) {
       status = exit.status;
     }

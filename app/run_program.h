@@ -2,16 +2,18 @@
 // dispatch, and the way out through the closing notice.
 #pragma once
 
-#include "app/program_state.h"
 #include "console/console.h"
+#include "record/program_record.h"
 
 namespace orthix {
 
 // Runs from the title screen to the closing notice; returns the exit status
 // (0). ProgramExit thrown below passes through.
-int run_program(Console& console, ProgramState& state);
+int run_program(Console& console, ProgramRecord& record);
 
-// Every field back to its reset value; any tone still sounding is stopped.
-void reset_program_state(Console& console, ProgramState& state);
+// The settings and the session's record back to their reset values (speed 0,
+// sound on, nothing counted); any tone still sounding is stopped. The word
+// list keeps its place.
+void reset_program_state(Console& console, ProgramRecord& record);
 
 }  // namespace orthix

@@ -1,11 +1,11 @@
 // The sound menu: switches every tone of the program on or off.
 #pragma once
 
-#include "app/program_state.h"
 #include "console/console.h"
+#include "record/settings.h"
 
 namespace orthix {
 
-void show_sound_options(Console& console, ProgramState& state);
+void show_sound_options(Console& console, Settings& settings);
 
 }  // namespace orthix

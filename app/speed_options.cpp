@@ -4,14 +4,11 @@
 
 #include <string>
 
+#include "console/pc_color.h"
 #include "widgets/message_box.h"
 
 namespace orthix {
 namespace {
-
-constexpr std::int16_t kDefaultSpeed = 50;
-constexpr std::int16_t kSlowest = 100;
-constexpr std::int16_t kFastest = 1;
 
 // An empty entry means the default; otherwise the number at the start of the
 // entry, rounded half to even (a text that is not a number reads as 0).
@@ -20,26 +17,29 @@ std::int16_t read_speed(const std::string& entry) {
   return round_half_even(parse_number(entry));
 }
 
+// The refusal stands one row higher than the other boxes, over the prompt.
+constexpr BoxLayout kSpeedBox{.top_row = 10, .bottom_row = 12};
+
 }  // namespace
 
-void show_speed_options(Console& console, ProgramState& state) {
-  console.set_color(7, 1);
+void show_speed_options(Console& console, Settings& settings) {
+  console.set_color(pc::light_grey, pc::blue);
   console.locate(17, 5);
   console.write_text("Current speed setting is: ");
-  console.write_number(state.speed);
+  console.write_number(settings.speed);
   console.end_line();
 
-  console.set_color(14, 1);
+  console.set_color(pc::yellow, pc::blue);
   console.locate(18, 5);
   const std::string entry = console.input_line("Enter a speed from 1 to 100 (1=fastest/100=slowest): ");
   const std::int16_t speed = read_speed(entry);
 
   // A refused entry keeps the earlier speed: the drill's pause only makes
   // sense for 1 to 100.
-  if (speed >= kFastest && speed <= kSlowest) {
-    state.speed = speed;
+  if (speed >= kFastestSpeed && speed <= kSlowestSpeed) {
+    settings.speed = speed;
   } else {
-    show_message_box(console, state, "Number from 1 to 100 only...", "", 10, 12, 15, 4, 8);
+    show_message_box(console, settings.sound_on(), "Number from 1 to 100 only...", "", kSpeedBox);
   }
 }
 

@@ -39,26 +39,22 @@ bool Console::wait_until(double deadline, bool stop_at_key) {
   return false;
 }
 
-std::string Console::wait_key() {
+KeyPress Console::wait_key() {
   if (keys_.empty()) {
     present();
     while (keys_.empty()) {
       if (auto k = host_.read_key(kForever)) store_key(*k);
     }
   }
-  const KeyPress k = *keys_.pop();
-  return std::string(1, static_cast<char>(k.code));
+  return *keys_.pop();
 }
 
-std::string Console::poll_key() {
+std::optional<KeyPress> Console::poll_key() {
   if (keys_.empty()) {
     present();
     if (auto k = host_.read_key(host_.now() + kPollRestSeconds)) store_key(*k);
   }
-  auto k = keys_.pop();
-  if (!k) return {};
-  if (k->is_character()) return std::string(1, static_cast<char>(k->code));
-  return std::string{'\0', static_cast<char>(k->scan)};
+  return keys_.pop();
 }
 
 float Console::seconds_since_midnight() {

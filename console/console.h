@@ -51,11 +51,10 @@ class Console {
   void tab_to(int n) { screen_.tab_to(n); }
 
   // --- keys -----------------------------------------------------------------
-  // One key as a one-character text (code 0 for a key without a character).
-  std::string wait_key();
-  // Empty when no key is waiting; code 0 and the scan code for a key without
-  // a character. Rests a few milliseconds when no key is waiting.
-  std::string poll_key();
+  // The next key, waiting for one when none is queued.
+  KeyPress wait_key();
+  // The next key when one is waiting; rests a few milliseconds when none is.
+  std::optional<KeyPress> poll_key();
   // Show the user's line editor and return the entry (see input_line.cpp).
   std::string input_line(std::string_view prompt);
 

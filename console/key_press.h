@@ -13,6 +13,12 @@ struct KeyPress {
   static constexpr KeyPress character(std::uint8_t c) { return KeyPress{c, 0}; }
   static constexpr KeyPress special(std::uint8_t scan_code) { return KeyPress{0, scan_code}; }
   constexpr bool is_character() const { return code != 0; }
+  // The character with an ASCII letter upper-cased; 0 for a key without one.
+  constexpr char upper_character() const {
+    const char c = static_cast<char>(code);
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  constexpr bool is_scan(std::uint8_t scan_code) const { return code == 0 && scan == scan_code; }
 
   friend constexpr bool operator==(const KeyPress&, const KeyPress&) = default;
 };

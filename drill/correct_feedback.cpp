@@ -1,11 +1,12 @@
 // The screen after a right answer: eight colour passes of "Very good!", each
 // with five falling tones (or counted pauses with the sound off), then the
-// legend; the score rises after the key.
+// legend and its key.
 #include "drill/correct_feedback.h"
 
 #include <array>
 #include <cstdint>
 
+#include "console/pc_color.h"
 #include "drill/feedback_frame.h"
 
 namespace orthix {
@@ -20,23 +21,22 @@ constexpr int kColourPasses = 8;
 
 }  // namespace
 
-void show_correct_feedback(Console& console, ProgramState& state) {
+KeyPress show_correct_feedback(Console& console, const Settings& settings) {
   draw_feedback_frame(console);
   // Backgrounds 1 to 8; the display shows 8 as black.
   for (int background = 1; background <= kColourPasses; ++background) {
-    console.set_color(15, background);
+    console.set_color(pc::white, background);
     console.locate(12, 12);
     console.write_line("    Very good!    ");
     for (const int frequency : kFallingTones) {
-      if (state.sound_off == 0) {
+      if (settings.sound_on()) {
         console.play_tone(frequency, kToneTicks);
       } else {
         console.count_steps(kSilentToneSteps);
       }
     }
   }
-  wait_at_feedback_legend(console, state);
-  ++state.score;  // after the key, whatever it was
+  return wait_at_feedback_legend(console);
 }
 
 }  // namespace orthix

@@ -1,12 +1,12 @@
-// The screen after a right answer: colour passes with falling tones; adds one
-// to score.
+// The screen after a right answer: colour passes with falling tones; returns
+// the key that closes it.
 #pragma once
 
-#include "app/program_state.h"
 #include "console/console.h"
+#include "record/settings.h"
 
 namespace orthix {
 
-void show_correct_feedback(Console& console, ProgramState& state);
+KeyPress show_correct_feedback(Console& console, const Settings& settings);
 
 }  // namespace orthix

@@ -1,31 +1,27 @@
 // The frame and the closing legend shared by both feedback screens.
 #include "drill/feedback_frame.h"
 
-#include <string>
-
-#include "console/cp437_codes.h"
+#include "console/pc_color.h"
+#include "widgets/drawing.h"
 
 namespace orthix {
 
-namespace {
-const std::string kBar40(40, cp437::kFullBlock);
-}  // namespace
-
 void draw_feedback_frame(Console& console) {
   console.clear_screen();
-  console.set_color(3, std::nullopt);
+  console.set_color(pc::cyan, std::nullopt);
   console.locate(1, 1);
-  console.write_line(kBar40);
+  console.write_line(block_bar(40));
   console.locate(25, 1);
-  console.write_text(kBar40);  // no line end: row 25 must not scroll
+  console.write_text(block_bar(40));  // no line end: row 25 must not scroll
 }
 
-void wait_at_feedback_legend(Console& console, ProgramState& state) {
-  console.set_color(15, 3);
+KeyPress wait_at_feedback_legend(Console& console) {
+  console.set_color(pc::white, pc::cyan);
   console.locate(25, 1);
   console.write_text(" [Q]= Quit    [Any Other Key]= Continue ");
-  state.continue_key = to_upper(console.wait_key());
-  console.set_color(15, 1);
+  const KeyPress key = console.wait_key();
+  console.set_color(pc::white, pc::blue);
+  return key;
 }
 
 }  // namespace orthix

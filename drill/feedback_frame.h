@@ -2,7 +2,6 @@
 // legend and key they close with.
 #pragma once
 
-#include "app/program_state.h"
 #include "console/console.h"
 
 namespace orthix {
@@ -11,8 +10,8 @@ namespace orthix {
 // is cyan afterwards.
 void draw_feedback_frame(Console& console);
 
-// The legend on row 25, one key upper-cased into continue_key, then white on
-// blue again.
-void wait_at_feedback_legend(Console& console, ProgramState& state);
+// The legend on row 25 and one key, then white on blue again. Q (either case)
+// ends the session.
+KeyPress wait_at_feedback_legend(Console& console);
 
 }  // namespace orthix

@@ -1,11 +1,11 @@
 // The screen after a wrong answer: the right word seven times over falling
-// tones, the low buzz, the bee, the legend; the miss is recorded while there
-// is a free slot among the first 50.
+// tones, the low buzz, the bee and the legend with its key.
 #include "drill/incorrect_feedback.h"
 
 #include <array>
 #include <cstdint>
 
+#include "console/pc_color.h"
 #include "drill/feedback_frame.h"
 
 namespace orthix {
@@ -22,10 +22,9 @@ constexpr double kBuzzTicks = 4;
 constexpr int kBuzzPasses = 7;
 constexpr std::int64_t kSilentToneSteps = 25000;
 constexpr std::int64_t kRowSteps = 500;
-constexpr std::int16_t kRecordedMisses = 50;
 
-void tone_or_pause(Console& console, const ProgramState& state, int frequency, double ticks) {
-  if (state.sound_off == 0) {
+void tone_or_pause(Console& console, const Settings& settings, int frequency, double ticks) {
+  if (settings.sound_on()) {
     console.play_tone(frequency, ticks);
   } else {
     console.count_steps(kSilentToneSteps);
@@ -34,37 +33,34 @@ void tone_or_pause(Console& console, const ProgramState& state, int frequency, d
 
 }  // namespace
 
-void show_incorrect_feedback(Console& console, ProgramState& state) {
+KeyPress show_incorrect_feedback(Console& console, const Settings& settings, std::string_view correct_word) {
   draw_feedback_frame(console);
-  console.set_color(15, std::nullopt);
+  console.set_color(pc::white, std::nullopt);
   console.locate(5, 5);
   console.write_line("Incorrect! Should be...");
 
   int row = kFirstWordRow;
   for (const int frequency : kRowTones) {
-    tone_or_pause(console, state, frequency, kRowToneTicks);
+    tone_or_pause(console, settings, frequency, kRowToneTicks);
     console.count_steps(kRowSteps);
     // Each row is drawn after its tone has started.
-    console.set_color(14, 1);
+    console.set_color(pc::yellow, pc::blue);
     console.locate(row, 12);
     console.write_text("   ");
-    console.write_line(state.correct_word);
+    console.write_line(correct_word);
     ++row;
   }
-  for (int pass = 1; pass <= kBuzzPasses; ++pass) tone_or_pause(console, state, kBuzzFrequency, kBuzzTicks);
+  for (int pass = 1; pass <= kBuzzPasses; ++pass) tone_or_pause(console, settings, kBuzzFrequency, kBuzzTicks);
 
   // The bee: ╓☺╖ and its red sting │ under the face.
   console.locate(19, 10);
   console.write_text("\xD6\x01\xB7");
   console.write_line(" The B got you!");
-  console.set_color(4, 1);
+  console.set_color(pc::red, pc::blue);
   console.locate(20, 11);
   console.write_line("\xB3");
 
-  wait_at_feedback_legend(console, state);
-  if (state.missed_count >= 1 && state.missed_count <= kRecordedMisses) {
-    state.missed_words[static_cast<std::size_t>(state.missed_count)] = state.correct_word;
-  }
+  return wait_at_feedback_legend(console);
 }
 
 }  // namespace orthix

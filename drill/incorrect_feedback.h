@@ -1,12 +1,14 @@
-// The screen after a wrong answer: the right word seven times, the bee, and
-// the miss recorded in missed_words.
+// The screen after a wrong answer: the right word seven times and the bee;
+// returns the key that closes it.
 #pragma once
 
-#include "app/program_state.h"
+#include <string_view>
+
 #include "console/console.h"
+#include "record/settings.h"
 
 namespace orthix {
 
-void show_incorrect_feedback(Console& console, ProgramState& state);
+KeyPress show_incorrect_feedback(Console& console, const Settings& settings, std::string_view correct_word);
 
 }  // namespace orthix

@@ -3,16 +3,18 @@
 // printout. Not ready offers to abort or retry.
 #include "reports/missed_on_printer.h"
 
+#include <array>
 #include <string>
 
-#include "console/cp437_codes.h"
+#include "console/pc_color.h"
+#include "reports/score_heading.h"
+#include "widgets/drawing.h"
 #include "widgets/message_box.h"
 
 namespace orthix {
 
 namespace {
 
-const std::string kBar(80, cp437::kFullBlock);
 // The status register reads 223 when the printer is not busy, selected, has
 // paper and reports no error; any other byte, 0 for a missing port included,
 // means not ready.
@@ -21,13 +23,13 @@ constexpr int kPairLines = 25;  // slots (1, 2) to (49, 50)
 
 void draw_first_screen(Console& console) {
   // Background 15 shows as light grey.
-  console.set_color(1, 15);
+  console.set_color(pc::blue, pc::white);
   console.set_width(80);
   console.clear_screen();
   console.locate(1, 1);
-  console.write_line(kBar);
+  console.write_line(block_bar(80));
   console.locate(25, 1);
-  console.write_text(kBar);
+  console.write_text(block_bar(80));
   console.locate(5, 4);
   console.write_line("Be sure printer is ready, and then");
   console.locate(6, 4);
@@ -39,23 +41,19 @@ void draw_first_screen(Console& console) {
 // Three empty lines, the score, the count, the heading, then one line for
 // each pair of slots: the odd slot in column 15, the even one in column 57,
 // an empty line between pairs and none after the last.
-void print_report(Console& console, const ProgramState& state) {
-  const auto& slot = state.missed_words;
-  console.printer_end_line();
-  console.printer_end_line();
-  console.printer_end_line();
-  console.printer_tab_to(35);
-  console.printer_write_text(" You got ");
-  console.printer_write_number(state.score);
-  console.printer_end_line();
-  console.printer_tab_to(32);
-  console.printer_write_text("correct out of ");
-  console.printer_write_number(state.word_count);
-  console.printer_end_line();
-  console.printer_end_line();
-  console.printer_end_line();
-  console.printer_tab_to(30);
-  console.printer_write_line("Words you missed were...");
+void print_report(Console& console, const SessionRecord& session) {
+  const auto& slot = session.missed_words;
+  // Empty lines before each heading line: three, none, two; two after.
+  constexpr std::array<int, 3> kLinesBefore = {3, 0, 2};
+  const auto heading = score_heading(session);
+  for (std::size_t i = 0; i < heading.size(); ++i) {
+    for (int empty = 0; empty < kLinesBefore[i]; ++empty) console.printer_end_line();
+    const HeadingLine& line = heading[i];
+    console.printer_tab_to(line.tab_column);
+    console.printer_write_text(line.text);
+    if (line.number) console.printer_write_number(*line.number);
+    console.printer_end_line();
+  }
   console.printer_end_line();
   console.printer_end_line();
   for (int k = 1; k <= kPairLines; ++k) {
@@ -71,16 +69,16 @@ void print_report(Console& console, const ProgramState& state) {
 
 }  // namespace
 
-void print_missed_words(Console& console, ProgramState& state) {
+void print_missed_words(Console& console, const Settings& settings, const SessionRecord& session) {
   for (;;) {
     draw_first_screen(console);
-    if (to_upper(console.wait_key()) == "Q") return;
+    if (console.wait_key().upper_character() == 'Q') return;
     if (console.printer_status() == kPrinterReady) {
-      print_report(console, state);
+      print_report(console, session);
       return;
     }
-    show_message_box(console, state, "Printer not ready", "Abort or Retry (a/R)?", 11, 14, 15, 4, 8);
-    if (state.last_key == "A") return;
+    const KeyPress answer = show_message_box(console, settings.sound_on(), "Printer not ready", "Abort or Retry (a/R)?");
+    if (answer.upper_character() == 'A') return;
   }
 }
 

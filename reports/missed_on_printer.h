@@ -1,11 +1,12 @@
 // The missed-word report on the printer, after a readiness check.
 #pragma once
 
-#include "app/program_state.h"
 #include "console/console.h"
+#include "record/session_record.h"
+#include "record/settings.h"
 
 namespace orthix {
 
-void print_missed_words(Console& console, ProgramState& state);
+void print_missed_words(Console& console, const Settings& settings, const SessionRecord& session);
 
 }  // namespace orthix

@@ -2,37 +2,33 @@
 // a row in fixed 14-column zones, until a key is pressed.
 #include "reports/missed_on_screen.h"
 
-#include <string>
 
-#include "console/cp437_codes.h"
+#include "console/pc_color.h"
+#include "reports/score_heading.h"
+#include "widgets/drawing.h"
 
 namespace orthix {
 
 namespace {
 
-const std::string kRule(80, cp437::kDoubleHorizontal);
 constexpr int kFullRows = 16;         // rows 5-20: slots 1-48
 
 }  // namespace
 
-void list_missed_on_screen(Console& console, const ProgramState& state) {
-  const auto& slot = state.missed_words;
-  console.set_color(15, 1);
+void list_missed_on_screen(Console& console, const SessionRecord& session) {
+  const auto& slot = session.missed_words;
+  console.set_color(pc::white, pc::blue);
   console.clear_screen();
-  console.set_color(14);
-  console.tab_to(35);
-  console.write_text(" You got ");
-  console.write_number(state.score);
-  console.end_line();
-  console.tab_to(32);
-  console.write_text("correct out of ");
-  console.write_number(state.word_count);
-  console.end_line();
-  console.tab_to(30);
-  console.write_line("Words you missed were...");
-  console.set_color(5);
-  console.write_line(kRule);
-  console.set_color(15);
+  console.set_color(pc::yellow);
+  for (const HeadingLine& line : score_heading(session)) {
+    console.tab_to(line.tab_column);
+    console.write_text(line.text);
+    if (line.number) console.write_number(*line.number);
+    console.end_line();
+  }
+  console.set_color(pc::magenta);
+  console.write_line(double_rule(80));
+  console.set_color(pc::white);
   // The empty first zone moves every row on to column 15; an empty slot still
   // takes its zone, so the words after it stay in their columns.
   for (int k = 0; k < kFullRows; ++k) {

@@ -4,63 +4,64 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "console/cp437_codes.h"
+#include "console/pc_color.h"
 #include "reports/missed_on_printer.h"
 #include "reports/missed_on_screen.h"
+#include "widgets/drawing.h"
 #include "widgets/menu_selector.h"
 
 namespace orthix {
 
 namespace {
 
-const std::string kTopBar(80, cp437::kFullBlock);
 const std::string kBottomBar(80, '\0');  // code 0 cells: blank, in the bar colour
 
 // The entries of the after-session menu, by number.
+constexpr std::string_view kAfterSessionMenu[] = {"Print Missed Words (printer)", "Print Missed Words (screen)",
+                                                  "Start Over", "Quit"};
 enum AfterSessionEntry : std::int16_t { entry_printer = 1, entry_screen = 2, entry_start_over = 3 };
 
-void draw_results_screen(Console& console, const ProgramState& state) {
+void draw_results_screen(Console& console, const SessionRecord& session) {
   console.set_width(80);
   console.set_pages(0, 0);
-  console.set_color(3, 1);
+  console.set_color(pc::cyan, pc::blue);
   console.clear_screen();
   console.locate(1, 1);
-  console.write_line(kTopBar);
-  console.set_color(14, 1);
+  console.write_line(block_bar(80));
+  console.set_color(pc::yellow, pc::blue);
   console.locate(3, 33);
   console.write_text(" You got ");
-  console.write_number(state.score);
+  console.write_number(session.score);
   console.end_line();
   console.locate(4, 30);
   console.write_text(" correct out of ");
-  console.write_number(state.word_count);
+  console.write_number(session.word_count);
   console.end_line();
-  if (state.word_count == state.score) {
+  if (session.word_count == session.score) {
     console.locate(6, 33);
     console.write_line(" Excellent !");
   }
   // Row 25 is written without a line end so that nothing scrolls.
-  console.set_color(1, 3);
+  console.set_color(pc::blue, pc::cyan);
   console.locate(25, 1);
   console.write_text(kBottomBar);
 }
 
 }  // namespace
 
-NextStep show_results(Console& console, ProgramState& state) {
+NextStep show_results(Console& console, const Settings& settings, const SessionRecord& session) {
   for (;;) {
     // Both listings leave the screen in their own state, so it is rebuilt
     // from scratch every time round.
-    draw_results_screen(console, state);
-    select_from_menu(console, state, 4, 10, 15, 0, "Print Missed Words (printer)", "Print Missed Words (screen)",
-                     "Start Over", "Quit", "", "");
-    switch (state.menu_choice) {
+    draw_results_screen(console, session);
+    switch (select_from_menu(console, kAfterSessionMenu)) {
       case entry_printer:
-        print_missed_words(console, state);
+        print_missed_words(console, settings, session);
         break;
       case entry_screen:
-        list_missed_on_screen(console, state);
+        list_missed_on_screen(console, session);
         break;
       case entry_start_over:
         return NextStep::start_over;

@@ -1,12 +1,15 @@
 // The score after a session and the after-session menu.
 #pragma once
 
-#include "app/next_step.h"
-#include "app/program_state.h"
 #include "console/console.h"
+#include "record/next_step.h"
+#include "record/session_record.h"
+#include "record/settings.h"
 
 namespace orthix {
 
-NextStep show_results(Console& console, ProgramState& state);
+// Loops over the score screen and the after-session menu until the user
+// starts over or quits.
+NextStep show_results(Console& console, const Settings& settings, const SessionRecord& session);
 
 }  // namespace orthix

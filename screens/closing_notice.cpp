@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "console/cp437_codes.h"
+#include "console/pc_color.h"
+#include "widgets/drawing.h"
 
 namespace orthix {
 namespace {
@@ -46,12 +48,12 @@ constexpr NoticeLine kAddress[] = {
     {21, 12, "           Imaginary Town, XX 00000"},
 };
 
-constexpr int kPaper = 7;
-constexpr int kInk = 0;
-constexpr int kRuleColor = 5;
-constexpr int kHeadingColor = 26;  // light green, blinking
-constexpr int kHighlightColor = 14;
-constexpr int kPromptColor = 4;
+constexpr int kPaper = pc::light_grey;
+constexpr int kInk = pc::black;
+constexpr int kRuleColor = pc::magenta;
+constexpr int kHeadingColor = pc::blinking(pc::light_green);
+constexpr int kHighlightColor = pc::yellow;
+constexpr int kPromptColor = pc::red;
 
 void write_lines(Console& console, std::span<const NoticeLine> lines) {
   for (const NoticeLine& line : lines) {
@@ -63,7 +65,7 @@ void write_lines(Console& console, std::span<const NoticeLine> lines) {
 }  // namespace
 
 void show_closing_notice(Console& console) {
-  const std::string double_rule(80, cp437::kDoubleHorizontal);
+  const std::string rule = double_rule(80);
 
   console.set_color(kInk, kPaper);
   console.clear_screen();
@@ -75,7 +77,7 @@ void show_closing_notice(Console& console) {
 
   console.locate(11, 1);
   console.set_color(kRuleColor, kPaper);
-  console.write_line(double_rule);
+  console.write_line(rule);
   console.locate(12, 15);
   console.set_color(kHeadingColor, kPaper);
   console.write_line("                  IMPORTANT  ");
@@ -83,7 +85,7 @@ void show_closing_notice(Console& console) {
   write_lines(console, kRegistration);
   console.locate(18, 1);
   console.set_color(kRuleColor, kPaper);
-  console.write_line(double_rule);
+  console.write_line(rule);
 
   console.set_color(kInk, kPaper);
   write_lines(console, kAddress);

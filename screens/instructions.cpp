@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp437_codes.h"
+#include "console/pc_color.h"
+#include "widgets/drawing.h"
 
 namespace orthix {
 namespace {
@@ -51,21 +52,20 @@ constexpr std::string_view kDisclaimer[] = {
     "                   as your operating system manual shows.",
 };
 
-constexpr int kRuleColor = 4;
-constexpr int kHeadingColor = 14;
-constexpr int kTextColor = 7;
-constexpr int kPromptColor = 14;
-constexpr int kPointerColor = 11;
-
-std::string double_rule() { return std::string(80, cp437::kDoubleHorizontal); }
+constexpr int kRuleColor = pc::red;
+constexpr int kHeadingColor = pc::yellow;
+constexpr int kTextColor = pc::light_grey;
+constexpr int kPromptColor = pc::yellow;
+constexpr int kPointerColor = pc::light_cyan;
+constexpr int kPaper = pc::black;
 
 }  // namespace
 
 void show_instructions(Console& console) {
-  const std::string rule = double_rule();
+  const std::string rule = double_rule(80);
 
   // Page 1: how it works.
-  console.set_color(kRuleColor, 0);
+  console.set_color(kRuleColor, kPaper);
   console.clear_screen();
   console.set_width(80);
   console.locate(1, 1);
@@ -73,26 +73,26 @@ void show_instructions(Console& console) {
   console.set_color(kHeadingColor);
   console.locate(2, 35);
   console.write_line("INSTRUCTIONS");
-  console.set_color(kRuleColor, 0);
+  console.set_color(kRuleColor, kPaper);
   console.locate(3, 1);
   console.write_line(rule);
   console.set_color(kTextColor);
   for (std::string_view line : kHowItWorks) console.write_line(line);
   console.locate(25, 2);
-  console.set_color(kPromptColor, 0);
+  console.set_color(kPromptColor, kPaper);
   console.write_text("More (Y/n)?");
-  if (to_upper(console.wait_key()) == "N") return;
+  if (console.wait_key().upper_character() == 'N') return;
 
   // Page 2: the disclaimer, its heading one row higher than page 1's text
   // because the rule above it ends without a line end of its own.
   console.clear_screen();
-  console.set_color(kRuleColor, 0);
+  console.set_color(kRuleColor, kPaper);
   console.locate(1, 1);
   console.write_text(rule);
   console.set_color(kHeadingColor);
   console.locate(2, 36);
   console.write_line("IMPORTANT");
-  console.set_color(kRuleColor, 0);
+  console.set_color(kRuleColor, kPaper);
   console.locate(3, 1);
   console.write_text(rule);
   console.set_color(kTextColor);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/pc_color.h"
 #include "screens/line_drawing.h"
 
 namespace orthix {
@@ -53,19 +54,19 @@ struct LineGroup {
 
 // In drawing order; each banner's middle line has a colour of its own.
 constexpr LineGroup kTitle[] = {
-    {2, 25, 13, 0, Lines(kNameBanner).subspan(0, 2)},
-    {4, 25, 15, 0, Lines(kNameBanner).subspan(2, 1)},
-    {5, 25, 13, 0, Lines(kNameBanner).subspan(3, 2)},
-    {8, 10, 11, 0, Lines(kMakerBanner).subspan(0, 2)},
-    {10, 10, 9, 0, Lines(kMakerBanner).subspan(2, 1)},
-    {11, 10, 11, 0, Lines(kMakerBanner).subspan(3, 2)},
-    {16, 31, 11, 4, Lines(kProductLine)},
-    {17, 28, 15, 1, Lines(kNoticeBox)},
+    {2, 25, pc::light_magenta, pc::black, Lines(kNameBanner).subspan(0, 2)},
+    {4, 25, pc::white, pc::black, Lines(kNameBanner).subspan(2, 1)},
+    {5, 25, pc::light_magenta, pc::black, Lines(kNameBanner).subspan(3, 2)},
+    {8, 10, pc::light_cyan, pc::black, Lines(kMakerBanner).subspan(0, 2)},
+    {10, 10, pc::light_blue, pc::black, Lines(kMakerBanner).subspan(2, 1)},
+    {11, 10, pc::light_cyan, pc::black, Lines(kMakerBanner).subspan(3, 2)},
+    {16, 31, pc::light_cyan, pc::red, Lines(kProductLine)},
+    {17, 28, pc::white, pc::blue, Lines(kNoticeBox)},
 };
 
 constexpr int kBandLastRow = 14;
-constexpr int kBandFg = 14;
-constexpr int kBandBg = 4;
+constexpr int kBandFg = pc::yellow;
+constexpr int kBandBg = pc::red;
 // Empty counting steps each band position stays on view.
 constexpr int kBandPauseSteps = 25000;
 
@@ -105,7 +106,7 @@ void show_title_screen(Console& console) {
 
   // Page 0 still holds the last copy, with the band on row 14.
   console.set_pages(0, 0);
-  console.set_color(12, 0);
+  console.set_color(pc::light_red, pc::black);
   console.locate(23, 2);
   console.write_line(kPrompt);
   console.wait_key();

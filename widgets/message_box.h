@@ -1,17 +1,26 @@
-// The pop-up message box: one or two centred lines, "(Press A Key)", one key
-// back in last_key, upper-cased.
+// The pop-up message box: one or two centred lines, "(Press A Key)", and the
+// key that closes it.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
-#include "app/program_state.h"
 #include "console/console.h"
+#include "console/pc_color.h"
 
 namespace orthix {
 
-void show_message_box(Console& console, ProgramState& state, std::string_view line1, std::string_view line2,
-                      std::int16_t top_row, std::int16_t bottom_row, std::int16_t fg, std::int16_t bg,
-                      std::int16_t shadow_color);
+// Where the box stands and its colours; every box of the program uses the
+// default.
+struct BoxLayout {
+  int top_row = 11;
+  int bottom_row = 14;
+  int fg = pc::white;
+  int bg = pc::red;
+  int shadow = pc::dark_grey;
+};
+
+// Two short tones open the box when sound_on. Returns the key that closed it.
+KeyPress show_message_box(Console& console, bool sound_on, std::string_view line1, std::string_view line2 = {},
+                          const BoxLayout& layout = {});
 
 }  // namespace orthix

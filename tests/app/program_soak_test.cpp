@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "app/program_state.h"
+#include "record/program_record.h"
 #include "app/run_program.h"
 #include "console/console.h"
 #include "console/program_exit.h"
@@ -28,7 +28,7 @@ std::string row_of(const Page& page, int row, int from, int to) {
 // program's invariants at every wait.
 class MonkeyHost : public HeadlessHost {
  public:
-  MonkeyHost(unsigned seed, const ProgramState& state, const Console*& console, int key_budget)
+  MonkeyHost(unsigned seed, const ProgramRecord& state, const Console*& console, int key_budget)
       : rng_(seed), state_(state), console_(console), budget_(key_budget) {}
 
   std::optional<KeyPress> read_key(double deadline) override {
@@ -76,10 +76,10 @@ class MonkeyHost : public HeadlessHost {
 
   void check() {
     ++checks;
-    ASSERT_TRUE(state_.sound_off == 0 || state_.sound_off == 1) << state_.sound_off;
-    ASSERT_GE(state_.missed_count, 0);
-    for (int slot = std::max<int>(state_.missed_count, 0) + 1; slot <= 50; ++slot)
-      ASSERT_TRUE(state_.missed_words[static_cast<std::size_t>(slot)].empty()) << "slot " << slot;
+    ASSERT_TRUE(state_.settings.sound_off == 0 || state_.settings.sound_off == 1) << state_.settings.sound_off;
+    ASSERT_GE(state_.session.missed_count, 0);
+    for (int slot = std::max<int>(state_.session.missed_count, 0) + 1; slot <= 50; ++slot)
+      ASSERT_TRUE(state_.session.missed_words[static_cast<std::size_t>(slot)].empty()) << "slot " << slot;
     if (console_ == nullptr) return;
     const Screen& screen = console_->screen();
     const Page& shown = screen.page(screen.visible_page());
@@ -89,7 +89,7 @@ class MonkeyHost : public HeadlessHost {
     if (screen.width() == 40 && row_of(shown, 5, 16, 21) == "Word #") {
       const std::string number = row_of(shown, 5, 22, 26);
       const int word_number = std::atoi(number.c_str());
-      ASSERT_EQ(state_.score + state_.missed_count, word_number - 1) << "at Word #" << number;
+      ASSERT_EQ(state_.session.score + state_.session.missed_count, word_number - 1) << "at Word #" << number;
       ++word_entries_checked;
     }
 
@@ -112,7 +112,7 @@ class MonkeyHost : public HeadlessHost {
   }
 
   std::mt19937 rng_;
-  const ProgramState& state_;
+  const ProgramRecord& state_;
   const Console*& console_;
   int budget_;
   double next_at_ = 0;
@@ -126,7 +126,7 @@ struct RunResult {
 };
 
 RunResult one_run(unsigned seed) {
-  ProgramState state;
+  ProgramRecord state;
   const Console* console_ptr = nullptr;
   MonkeyHost host(seed, state, console_ptr, 1500);
   Console console(host);

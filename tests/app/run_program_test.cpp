@@ -76,34 +76,28 @@ TEST_F(RunProgramTest, MainMenuScreen) {
   EXPECT_EQ(h.text(1, 1, 80, 1), h.text(1, 1, 80));  // drawn over a copy of the menu screen
 }
 
-TEST_F(RunProgramTest, StartOverResetsEveryFieldAndSetsSpeedFifty) {
-  ProgramState& s = h.state;
-  s.speed = 9;
-  s.sound_off = 1;
-  s.menu_choice = 4;
-  s.last_key = "Y";
-  s.word_count = 12;
-  s.score = 7;
-  s.missed_count = 5;
-  s.missed_words[1] = "ocasion";
-  s.missed_words[50] = "seperate";
-  s.words[0] = "never";
-  s.words[400] = "zephyr";
-  s.correct_word = "rhythm";
-  s.continue_key = "Q";
+TEST_F(RunProgramTest, StartOverResetsSettingsAndSessionAndSetsSpeedFifty) {
+  ProgramRecord& s = h.state;
+  s.settings.speed = 9;
+  s.settings.sound_off = 1;
+  s.session.word_count = 12;
+  s.session.score = 7;
+  s.session.missed_count = 5;
+  s.session.missed_words[1] = "ocasion";
+  s.session.missed_words[50] = "seperate";
+  s.session.words[0] = "never";
+  s.session.words[400] = "zephyr";
+  s.session.last_missed_word = "rhythm";
   ASSERT_FALSE(h.run().has_value());
 
-  EXPECT_EQ(s.speed, 50);
-  EXPECT_EQ(s.sound_off, 0);
-  EXPECT_EQ(s.menu_choice, 0);  // the menu is still open
-  EXPECT_EQ(s.last_key, "");
-  EXPECT_EQ(s.word_count, 0);
-  EXPECT_EQ(s.score, 0);
-  EXPECT_EQ(s.missed_count, 0);
-  for (const std::string& w : s.missed_words) EXPECT_EQ(w, "");
-  for (const std::string& w : s.words) EXPECT_EQ(w, "");
-  EXPECT_EQ(s.correct_word, "");
-  EXPECT_EQ(s.continue_key, "");
+  EXPECT_EQ(s.settings.speed, 50);
+  EXPECT_EQ(s.settings.sound_off, 0);
+  EXPECT_EQ(s.session.word_count, 0);
+  EXPECT_EQ(s.session.score, 0);
+  EXPECT_EQ(s.session.missed_count, 0);
+  for (const std::string& w : s.session.missed_words) EXPECT_EQ(w, "");
+  for (const std::string& w : s.session.words) EXPECT_EQ(w, "");
+  EXPECT_EQ(s.session.last_missed_word, "");
 }
 
 TEST_F(RunProgramTest, RandomGeneratorIsSeededFromTheTimeOfDay) {
@@ -117,13 +111,13 @@ TEST_F(RunProgramTest, RandomGeneratorIsSeededFromTheTimeOfDay) {
 
 TEST(ResetProgramState, SilencesTheSpeaker) {
   ProgramHarness h;
-  h.state.score = 3;
+  h.state.session.score = 3;
   h.console.play_tone(440, 18);
   ASSERT_EQ(h.host.silences, 0);
   reset_program_state(h.console, h.state);
   EXPECT_EQ(h.host.silences, 1);
-  EXPECT_EQ(h.state.score, 0);
-  EXPECT_EQ(h.state.speed, 0);  // the start-over steps set 50 afterwards
+  EXPECT_EQ(h.state.session.score, 0);
+  EXPECT_EQ(h.state.settings.speed, 0);  // the start-over steps set 50 afterwards
 }
 
 struct QuitCase {
@@ -183,7 +177,7 @@ TEST_F(RunProgramTest, SoundOptionsComeBackToTheMainMenu) {
   h.host.type("2\r");  // sound off
   h.host.type("k");    // closes the box
   ASSERT_FALSE(h.run().has_value());
-  EXPECT_EQ(h.state.sound_off, 1);
+  EXPECT_EQ(h.state.settings.sound_off, 1);
   EXPECT_EQ(h.page(0).cells, main_menu_screen().cells);
   EXPECT_EQ(h.text(10, 23, 58, 1), "  1  - Begin                        ");  // the main menu is open again
 }
@@ -192,7 +186,7 @@ TEST_F(RunProgramTest, SpeedOptionsComeBackToAFreshMainMenu) {
   h.host.type("3\r");
   h.host.type("20\r");
   ASSERT_FALSE(h.run().has_value());
-  EXPECT_EQ(h.state.speed, 20);
+  EXPECT_EQ(h.state.settings.speed, 20);
   // The prompt's rows 17 and 18 are gone: the screen was drawn anew.
   EXPECT_EQ(h.page(0).cells, main_menu_screen().cells);
   EXPECT_EQ(h.text(10, 23, 58, 1), "  1  - Begin                        ");
@@ -212,7 +206,7 @@ TEST_F(RunProgramTest, SettingsStayWhileTheMenuComesBack) {
   h.host.type("3\r");      // the speed screen shows the setting kept
   ASSERT_FALSE(h.run().has_value());
   EXPECT_EQ(h.text(17, 5, 34), "Current speed setting is:  77 ");
-  EXPECT_EQ(h.state.sound_off, 1);
+  EXPECT_EQ(h.state.settings.sound_off, 1);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class SoundOptionsTest : public ::testing::Test {
   // Long enough for the scale's waits, short enough to end an open menu soon.
   void SetUp() override { h.host.idle_limit = 2.0; }
   bool show() {
-    return h.call([&] { show_sound_options(h.console, h.state); });
+    return h.call([&] { show_sound_options(h.console, h.state.settings); });
   }
   ProgramHarness h;
 };
@@ -35,7 +35,7 @@ TEST_F(SoundOptionsTest, OnWhileOnPlaysTheBoxTonesThenTheScaleAfterTheKey) {
   h.host.type("\r");
   h.host.type("k", 5.0);  // the box is closed five seconds in
   ASSERT_TRUE(show());
-  EXPECT_EQ(h.state.sound_off, 0);
+  EXPECT_EQ(h.state.settings.sound_off, 0);
   ASSERT_EQ(frequencies(h.host), (std::vector<int>{250, 450, 150, 250, 350, 450}));
   EXPECT_LT(h.host.tones[1].start, 1.0);
   EXPECT_GE(h.host.tones[2].start, 5.0);
@@ -45,10 +45,10 @@ TEST_F(SoundOptionsTest, OnWhileOnPlaysTheBoxTonesThenTheScaleAfterTheKey) {
 }
 
 TEST_F(SoundOptionsTest, OnWhileOffPlaysOnlyTheScale) {
-  h.state.sound_off = 1;
+  h.state.settings.sound_off = 1;
   h.host.type("\rk");
   ASSERT_TRUE(show());
-  EXPECT_EQ(h.state.sound_off, 0);
+  EXPECT_EQ(h.state.settings.sound_off, 0);
   EXPECT_EQ(frequencies(h.host), (std::vector<int>{150, 250, 350, 450}));
   EXPECT_EQ(h.text(12, 34, 45, 1), "Sound now ON");
 }
@@ -56,11 +56,11 @@ TEST_F(SoundOptionsTest, OnWhileOffPlaysOnlyTheScale) {
 TEST_F(SoundOptionsTest, OffPlaysNothingAtAll) {
   for (int was_off : {0, 1}) {
     ProgramHarness run;
-    run.state.sound_off = static_cast<std::int16_t>(was_off);
+    run.state.settings.sound_off = static_cast<std::int16_t>(was_off);
     run.host.press_scan(scan::down);
     run.host.type("\rk");
-    ASSERT_TRUE(run.call([&] { show_sound_options(run.console, run.state); }));
-    EXPECT_EQ(run.state.sound_off, 1);
+    ASSERT_TRUE(run.call([&] { show_sound_options(run.console, run.state.settings); }));
+    EXPECT_EQ(run.state.settings.sound_off, 1);
     EXPECT_TRUE(run.host.tones.empty()) << "sound was off: " << was_off;
     EXPECT_EQ(run.text(12, 34, 46, 1), "Sound now OFF");
   }
@@ -76,12 +76,15 @@ TEST_F(SoundOptionsTest, TheMenuOffersBothSettings) {
 TEST_F(SoundOptionsTest, AnyOtherNumberChangesNothing) {
   for (int was_off : {0, 1}) {
     ProgramHarness run;
-    run.state.sound_off = static_cast<std::int16_t>(was_off);
+    run.state.settings.sound_off = static_cast<std::int16_t>(was_off);
     run.host.type("3\r");
-    ASSERT_TRUE(run.call([&] { show_sound_options(run.console, run.state); }));
-    EXPECT_EQ(run.state.sound_off, was_off);
+    ASSERT_TRUE(run.call([&] { show_sound_options(run.console, run.state.settings); }));
+    EXPECT_EQ(run.state.settings.sound_off, was_off);
     EXPECT_TRUE(run.host.tones.empty());
-    EXPECT_EQ(run.state.last_key, "");  // no box was shown
+    // No box was shown: page 1 still holds the menu's last picture.
+    EXPECT_EQ(run.text(11, 20, 60, 1), run.text(11, 20, 22, 1) + "  2  - Sound OFF                    " +
+                                           run.text(11, 59, 60, 1));
+    EXPECT_EQ(run.cell(11, 22, 1).code, 0xBA);
   }
 }
 

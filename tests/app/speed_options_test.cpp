@@ -18,16 +18,16 @@ class SpeedOptionsTest : public ::testing::Test {
   void SetUp() override {
     h.console.set_color(15, 1);
     h.console.clear_screen();
-    h.state.speed = 37;
+    h.state.settings.speed = 37;
   }
   bool show() {
-    return h.call([&] { show_speed_options(h.console, h.state); });
+    return h.call([&] { show_speed_options(h.console, h.state.settings); });
   }
   ProgramHarness h;
 };
 
 TEST_F(SpeedOptionsTest, ShowsTheCurrentSettingAndThePrompt) {
-  h.state.speed = 50;
+  h.state.settings.speed = 50;
   h.host.type("42");
   ASSERT_FALSE(show());  // stopped in the entry
   EXPECT_EQ(h.text(17, 5, 34), "Current speed setting is:  50 ");
@@ -57,11 +57,11 @@ TEST_P(SpeedEntryTest, EntryIsTakenOrRefused) {
   if (e.speed == 0) h.host.type("x");  // closes the box
   ASSERT_TRUE(show());
   if (e.speed != 0) {
-    EXPECT_EQ(h.state.speed, e.speed);
+    EXPECT_EQ(h.state.settings.speed, e.speed);
     EXPECT_TRUE(h.host.tones.empty());  // no box
   } else {
-    EXPECT_EQ(h.state.speed, 37);  // the earlier speed stays
-    EXPECT_EQ(h.state.last_key, "X");
+    EXPECT_EQ(h.state.settings.speed, 37);  // the earlier speed stays
+    EXPECT_EQ(h.console.screen().visible_page(), 0);  // the x closed the box
     EXPECT_EQ(h.host.tones.size(), 2u);
     EXPECT_EQ(h.text(11, 26, 53, 1), "Number from 1 to 100 only...");
     EXPECT_EQ(h.cell(9, 20, 1).code, 0xDA);

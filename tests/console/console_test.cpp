@@ -16,21 +16,21 @@ struct ConsoleTest : ::testing::Test {
   Console console{host};
 };
 
-TEST_F(ConsoleTest, WaitKeyAndPollKeyTexts) {
+TEST_F(ConsoleTest, WaitKeyAndPollKeyKeys) {
   host.press_scan(scan::up);
   host.press_code('a');
   host.press_scan(scan::down);
-  EXPECT_EQ(console.wait_key(), std::string(1, '\0'));
-  EXPECT_EQ(console.poll_key(), "a");
-  EXPECT_EQ(console.poll_key(), (std::string{'\0', static_cast<char>(80)}));
-  EXPECT_EQ(console.poll_key(), "");
+  EXPECT_EQ(console.wait_key(), KeyPress::special(scan::up));
+  EXPECT_EQ(console.poll_key(), KeyPress::character('a'));
+  EXPECT_EQ(console.poll_key(), KeyPress::special(80));
+  EXPECT_EQ(console.poll_key(), std::nullopt);
 }
 
 TEST_F(ConsoleTest, WaitKeyShowsThePictureAndWaitsForTheKey) {
   console.locate(3, 3);
   console.write_text("hi");
   host.press_code('x', 5.0);
-  EXPECT_EQ(console.wait_key(), "x");
+  EXPECT_EQ(console.wait_key(), KeyPress::character('x'));
   EXPECT_DOUBLE_EQ(host.virtual_now, 5.0);
   ASSERT_GE(host.presents, 1);
   EXPECT_EQ(host.last_picture.cell(3, 3).code, 'h');
@@ -39,7 +39,7 @@ TEST_F(ConsoleTest, WaitKeyShowsThePictureAndWaitsForTheKey) {
 TEST_F(ConsoleTest, PollRestsBrieflyWhenNoKeyIsWaiting) {
   host.press_code('k', 1.0);
   int polls = 0;
-  while (console.poll_key().empty()) ++polls;
+  while (!console.poll_key()) ++polls;
   EXPECT_GE(polls, 90);
   EXPECT_LE(polls, 100) << "each empty poll rests about 10 ms";
 }
@@ -57,7 +57,7 @@ TEST_F(ConsoleTest, SleepEndsAtAKeyThatStaysQueued) {
   host.press_code('z', 10 * kTick);
   console.sleep_seconds(3);
   EXPECT_NEAR(host.virtual_now, 10 * kTick, 1e-9);
-  EXPECT_EQ(console.wait_key(), "z");
+  EXPECT_EQ(console.wait_key(), KeyPress::character('z'));
 }
 
 TEST_F(ConsoleTest, KeyAlreadyWaitingDoesNotShortenTheSleep) {
@@ -66,7 +66,7 @@ TEST_F(ConsoleTest, KeyAlreadyWaitingDoesNotShortenTheSleep) {
   const double start = host.virtual_now;
   console.sleep_seconds(2);
   EXPECT_NEAR(host.virtual_now - start, 36 * kTick, 1e-9);
-  EXPECT_EQ(console.wait_key(), "q");
+  EXPECT_EQ(console.wait_key(), KeyPress::character('q'));
 }
 
 TEST_F(ConsoleTest, CountedPauseLastsFourMicrosecondsAStepAndKeepsKeys) {
@@ -77,8 +77,8 @@ TEST_F(ConsoleTest, CountedPauseLastsFourMicrosecondsAStepAndKeepsKeys) {
   console.count_steps(25000);
   EXPECT_NEAR(host.virtual_now, 1.1, 1e-9);
   EXPECT_EQ(console.keys().size(), 2u);
-  EXPECT_EQ(console.wait_key(), "a");
-  EXPECT_EQ(console.wait_key(), "b");
+  EXPECT_EQ(console.wait_key(), KeyPress::character('a'));
+  EXPECT_EQ(console.wait_key(), KeyPress::character('b'));
 }
 
 TEST_F(ConsoleTest, TonesPlayBackToBackAndCallsWaitForTheToneBefore) {

@@ -225,7 +225,7 @@ TEST_F(InputLine, CtrlCWritesBreakAndEndsWithStatus130) {
   EXPECT_EQ(h.text(10, 20, 23), "? ab");
   EXPECT_EQ(h.text(11, 1, 8), "*Break* ");
   EXPECT_EQ(h.host.last_picture.cell(11, 1).code, '*');
-  EXPECT_EQ(h.console.wait_key(), "c");  // nothing after Ctrl-C was taken
+  EXPECT_EQ(h.console.wait_key(), KeyPress::character('c'));  // nothing after Ctrl-C was taken
 }
 
 // Ctrl-C at the count prompt ends the whole program at once.

@@ -22,10 +22,9 @@ struct CorrectFeedback : ::testing::Test {
     // What the drill session leaves in force before the call.
     h.console.set_width(40);
     h.console.set_color(15, 1);
-    h.state.score = 3;
   }
   bool show() {
-    return h.call([&] { show_correct_feedback(h.console, h.state); });
+    return h.call([&] { show_correct_feedback(h.console, h.state.settings); });
   }
 };
 
@@ -44,7 +43,7 @@ TEST_F(CorrectFeedback, PlaysFiveFallingTonesInEachOfEightPasses) {
 }
 
 TEST_F(CorrectFeedback, WithSoundOffCountsTheSameSlotsInSilence) {
-  h.state.sound_off = 1;
+  h.state.settings.sound_off = 1;
   EXPECT_FALSE(show());
   EXPECT_TRUE(h.host.tones.empty());
   ASSERT_EQ(h.host.key_waits.size(), 1u);
@@ -69,10 +68,10 @@ TEST_F(CorrectFeedback, ShowsTheLastPassInWhiteOnBlackAboveTheLegend) {
 TEST(CorrectFeedbackPasses, RunThroughBackgroundsOneToEight) {
   testing::RecordingHost host;
   Console console{host};
-  ProgramState state;
+  ProgramRecord state;
   console.set_width(40);
   console.set_color(15, 1);
-  EXPECT_THROW(show_correct_feedback(console, state), HeadlessHost::OutOfKeys);
+  EXPECT_THROW(show_correct_feedback(console, state.settings), HeadlessHost::OutOfKeys);
   // Every tone that waits for the one before shows the pass being played.
   std::vector<int> backgrounds;
   for (const testing::ShownPicture& p : host.shown) {
@@ -84,17 +83,17 @@ TEST(CorrectFeedbackPasses, RunThroughBackgroundsOneToEight) {
   EXPECT_EQ(backgrounds, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 0}));
 }
 
-TEST_F(CorrectFeedback, KeyIsUpperCasedAndScoreRisesWhateverTheKey) {
+TEST_F(CorrectFeedback, TheClosingKeyComesBackAndLeavesWhiteOnBlue) {
   const std::vector<std::pair<std::string, std::string>> cases = {{"q", "Q"}, {"Q", "Q"}, {"x", "X"}, {"7", "7"}, {" ", " "}};
   for (const auto& [typed, stored] : cases) {
     ProgramHarness run;
     run.console.set_width(40);
     run.console.set_color(15, 1);
-    run.state.score = 3;
     run.host.type(typed);
-    ASSERT_TRUE(run.call([&] { show_correct_feedback(run.console, run.state); })) << typed;
-    EXPECT_EQ(run.state.continue_key, stored) << typed;
-    EXPECT_EQ(run.state.score, 4) << typed;
+    KeyPress key{};
+    ASSERT_TRUE(run.call([&] { key = show_correct_feedback(run.console, run.state.settings); })) << typed;
+    EXPECT_EQ(key, KeyPress::character(static_cast<std::uint8_t>(typed[0]))) << typed;
+    EXPECT_EQ(std::string(1, key.upper_character()), stored) << typed;
     EXPECT_EQ(run.console.screen().foreground(), 15);
     EXPECT_EQ(run.console.screen().background(), 1);
   }

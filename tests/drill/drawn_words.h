@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "drill/word_list.h"
+#include "record/word_list.h"
 
 namespace orthix::testing {
 

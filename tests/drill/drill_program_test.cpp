@@ -51,7 +51,7 @@ TEST_F(DrillProgram, MaximumWarningLeadsBackToTheMainMenu) {
   h.host.type(std::string(kBegin) + "101\r ");
   EXPECT_FALSE(h.run().has_value());
   EXPECT_EQ(h.host.bells.size(), 1u);
-  EXPECT_EQ(h.state.word_count, 101);
+  EXPECT_EQ(h.state.session.word_count, 101);
   EXPECT_TRUE(main_menu_open());
 }
 
@@ -72,8 +72,8 @@ TEST_F(DrillProgram, AsksTheWordsTheTimeOfDaySeedGives) {
   // Two right answers (one in capitals), then the script stops at the third word.
   h.host.type(std::string(kBegin) + "3\r" + expected[0] + "\r " + to_upper(expected[1]) + "\r ");
   EXPECT_FALSE(h.run().has_value());
-  EXPECT_EQ(h.state.score, 2);
-  EXPECT_EQ(h.state.missed_count, 0);
+  EXPECT_EQ(h.state.session.score, 2);
+  EXPECT_EQ(h.state.session.missed_count, 0);
   EXPECT_EQ(h.console.screen().width(), 40);
   EXPECT_EQ(h.text(5, 16, 24), "Word # 3 ");
   const int column = testing::centring_column(expected[2].size());
@@ -116,8 +116,8 @@ TEST_F(DrillProgram, QOnAFeedbackScreenStartsOverWithSpeedFiftyAndSoundOn) {
     at_legend.host.idle_limit = 30;
     at_legend.host.type(script);
     EXPECT_FALSE(at_legend.run().has_value());
-    EXPECT_EQ(at_legend.state.speed, 7);
-    EXPECT_EQ(at_legend.state.sound_off, 1);
+    EXPECT_EQ(at_legend.state.settings.speed, 7);
+    EXPECT_EQ(at_legend.state.settings.sound_off, 1);
     const std::string shown = at_legend.row(5) + at_legend.row(12);
     EXPECT_NE(shown.find(c.screen_text), std::string::npos) << c.answer;
 
@@ -127,13 +127,12 @@ TEST_F(DrillProgram, QOnAFeedbackScreenStartsOverWithSpeedFiftyAndSoundOn) {
     EXPECT_FALSE(run.run().has_value()) << c.answer;
     EXPECT_TRUE(run.host.tones.empty()) << c.answer;  // the session ran with the sound off
     // Back at the main menu, everything reset.
-    EXPECT_EQ(run.state.speed, 50);
-    EXPECT_EQ(run.state.sound_off, 0);
-    EXPECT_EQ(run.state.score, 0);
-    EXPECT_EQ(run.state.missed_count, 0);
-    EXPECT_EQ(run.state.missed_words[1], "");
-    EXPECT_EQ(run.state.word_count, 0);
-    EXPECT_EQ(run.state.continue_key, "");
+    EXPECT_EQ(run.state.settings.speed, 50);
+    EXPECT_EQ(run.state.settings.sound_off, 0);
+    EXPECT_EQ(run.state.session.score, 0);
+    EXPECT_EQ(run.state.session.missed_count, 0);
+    EXPECT_EQ(run.state.session.missed_words[1], "");
+    EXPECT_EQ(run.state.session.word_count, 0);
     EXPECT_EQ(run.console.screen().width(), 80);
     EXPECT_EQ(run.console.screen().visible_page(), 1);
     EXPECT_EQ(run.text(10, 23, 36, 1), "  1  - Begin  ");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/drill/drawn_words.h"
+#include "record/program_record.h"
 #include "tests/drill/recording_host.h"
 
 namespace orthix {
@@ -40,7 +41,7 @@ double first_key_wait_after_count(const RecordingHost& host) {
 struct Drill {
   RecordingHost host;
   Console console{host};
-  ProgramState state;
+  ProgramRecord state;
   WordList list;
   std::optional<NextStep> result;
 
@@ -48,14 +49,14 @@ struct Drill {
     console.set_width(80);
     console.set_color(15, 1);
     console.clear_screen();
-    state.speed = 50;
+    state.settings.speed = 50;
   }
 
   // True when the session returned; false when it waited for a key the
   // script does not have.
   bool run() {
     try {
-      result = run_drill_session(console, state, list);
+      result = run_drill_session(console, state.settings, state.session, list);
       return true;
     } catch (const HeadlessHost::OutOfKeys&) {
       return false;
@@ -98,12 +99,12 @@ TEST(CountPrompt, EntryIsReadRoundedAndAnnounced) {
   };
   for (const Case& c : cases) {
     Drill d;
-    d.state.sound_off = 1;
+    d.state.settings.sound_off = 1;
     d.host.type(std::string(c.typed) + "\r");
     const bool returned = d.run();
     const auto& h = d.host;
     const auto& st = d.state;
-    EXPECT_EQ(st.word_count, c.count) << c.typed;
+    EXPECT_EQ(st.session.word_count, c.count) << c.typed;
     // The prompt was on view while the count was typed.
     ASSERT_FALSE(h.shown.empty());
     const ShownPicture& prompt = h.shown.front();
@@ -131,9 +132,9 @@ TEST_F(Session, NegativeCountLoadsTheListAndAsksNothing) {
   host.type("-3\r");
   ASSERT_TRUE(run());
   EXPECT_EQ(result, NextStep::results);
-  EXPECT_EQ(state.score, 0);
-  EXPECT_EQ(state.missed_count, 0);
-  for (int n = 1; n <= 400; ++n) EXPECT_EQ(state.words[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
+  EXPECT_EQ(state.session.score, 0);
+  EXPECT_EQ(state.session.missed_count, 0);
+  for (int n = 1; n <= 400; ++n) EXPECT_EQ(state.session.words[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
   EXPECT_EQ(console.screen().width(), 40);
   std::vector<int> frequencies;
   for (const ToneEvent& t : host.tones) frequencies.push_back(t.frequency);
@@ -145,7 +146,7 @@ TEST(CountPrompt, ZeroAsksWhetherToQuitAndOnlyYQuits) {
     Drill open;
     open.host.type(std::string(typed) + "\r");
     EXPECT_FALSE(open.run()) << typed;  // waiting in the box
-    EXPECT_EQ(open.state.word_count, 0) << typed;
+    EXPECT_EQ(open.state.session.word_count, 0) << typed;
     EXPECT_EQ(open.console.screen().visible_page(), 1) << typed;
     EXPECT_EQ(open.host.shown.back().text(12, 34, 44), "Quit (y/N)?") << typed;
     EXPECT_EQ(open.host.shown.back().cell(12, 34), Cell::make('Q', 15, 4, false)) << typed;
@@ -162,7 +163,7 @@ TEST(CountPrompt, ZeroAsksWhetherToQuitAndOnlyYQuits) {
       ASSERT_TRUE(d.run()) << typed << " " << a.key;
       EXPECT_EQ(d.result, a.step) << typed << " " << a.key;
       // Nothing was loaded and the screen is still the 80-column one.
-      EXPECT_EQ(d.state.words[1], "") << typed;
+      EXPECT_EQ(d.state.session.words[1], "") << typed;
       EXPECT_EQ(d.console.screen().width(), 80);
       EXPECT_EQ(d.console.screen().visible_page(), 0);
     }
@@ -177,7 +178,7 @@ TEST(CountPrompt, AboveOneHundredRingsTheBellAndWarnsEvenWithSoundOff) {
   // A count too large for a 16-bit number counts as the largest one.
   for (const Case c : {Case{"101", 0}, Case{"101", 1}, Case{"1E9", 1}}) {
     Drill open;
-    open.state.sound_off = c.sound_off;
+    open.state.settings.sound_off = c.sound_off;
     open.host.type(std::string(c.typed) + "\r");
     EXPECT_FALSE(open.run()) << c.typed;  // waiting in the box
     EXPECT_EQ(open.host.bells.size(), 1u) << c.typed;
@@ -185,13 +186,13 @@ TEST(CountPrompt, AboveOneHundredRingsTheBellAndWarnsEvenWithSoundOff) {
     EXPECT_EQ(open.host.tones.size(), c.sound_off == 0 ? 2u : 0u) << c.typed;  // only the box's own
 
     Drill d;
-    d.state.sound_off = c.sound_off;
+    d.state.settings.sound_off = c.sound_off;
     d.host.type(std::string(c.typed) + "\ry");
     ASSERT_TRUE(d.run()) << c.typed;
     EXPECT_EQ(d.result, NextStep::main_menu) << c.typed;  // whatever the key
-    EXPECT_GT(d.state.word_count, 100) << c.typed;
+    EXPECT_GT(d.state.session.word_count, 100) << c.typed;
     EXPECT_EQ(d.host.bells.size(), 1u);
-    EXPECT_EQ(d.state.words[1], "");
+    EXPECT_EQ(d.state.session.words[1], "");
     EXPECT_EQ(d.console.screen().width(), 80);
   }
 }
@@ -199,20 +200,20 @@ TEST(CountPrompt, AboveOneHundredRingsTheBellAndWarnsEvenWithSoundOff) {
 TEST_F(Session, AsksTheWordsTheGeneratorGivesAtTheirCentringColumns) {
   console.seed_random(12345.678);
   const std::vector<int> slots = expected_slots(console.random().state(), 30);
-  state.speed = 1;
-  state.sound_off = 1;
+  state.settings.speed = 1;
+  state.settings.sound_off = 1;
   host.type("30\r");
   for (int i = 0; i < 30; ++i) host.type("x\r ");  // every answer wrong
   ASSERT_TRUE(run());
   EXPECT_EQ(result, NextStep::results);
-  EXPECT_EQ(state.missed_count, 30);
-  EXPECT_EQ(state.score, 0);
+  EXPECT_EQ(state.session.missed_count, 30);
+  EXPECT_EQ(state.session.score, 0);
 
   const std::vector<const ShownPicture*> shown = word_pictures();
   ASSERT_EQ(shown.size(), 30u);
   for (std::size_t i = 0; i < 30; ++i) {
     const std::string& word = words[static_cast<std::size_t>(slots[i])];
-    EXPECT_EQ(state.missed_words[i + 1], word) << i;
+    EXPECT_EQ(state.session.missed_words[i + 1], word) << i;
     const ShownPicture& p = *shown[i];
     const std::string heading = "Word # " + std::to_string(i + 1) + " ";
     EXPECT_EQ(p.text(5, 15, 15 + static_cast<int>(heading.size())), " " + heading);
@@ -231,14 +232,14 @@ TEST_F(Session, AsksTheWordsTheGeneratorGivesAtTheirCentringColumns) {
     EXPECT_EQ(p.cell(1, 1), Cell::make(219, 3, 1, false));
     EXPECT_EQ(p.cell(25, 40), Cell::make(219, 3, 1, false));
   }
-  for (int n = 1; n <= 400; ++n) EXPECT_EQ(state.words[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= 400; ++n) EXPECT_EQ(state.session.words[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
 }
 
 TEST_F(Session, WordStaysInViewForSpeedSquaredTimesOneHundredSteps) {
   for (const int speed : {1, 7, 50, 100}) {
     Drill d;
-    d.state.speed = static_cast<std::int16_t>(speed);
-    d.state.sound_off = 1;
+    d.state.settings.speed = static_cast<std::int16_t>(speed);
+    d.state.settings.sound_off = 1;
     d.host.type("1\r");
     d.host.type("x\r", 1000);  // typed long after the pause
     d.run();
@@ -282,17 +283,17 @@ TEST(Judging, LetterCaseNeverMattersAnyOtherDifferenceDoes) {
   for (const Case c : {Case{"ZePPelin", true}, Case{"zeppelin", true}, Case{"ZEPPELIN", true},
                        Case{"zeppelinn", false}, Case{"zeppeli", false}, Case{"zepelin", false}}) {
     Drill d;
-    d.state.sound_off = 1;
+    d.state.settings.sound_off = 1;
     d.seed_for_first_slot(350);
     auto& h = d.host;
     const auto& st = d.state;
     h.type(std::string("1\r") + c.typed + "\r ");
     d.run();
     EXPECT_EQ(d.result, NextStep::results) << c.typed;
-    EXPECT_EQ(st.score, c.right ? 1 : 0) << c.typed;
-    EXPECT_EQ(st.missed_count, c.right ? 0 : 1) << c.typed;
-    EXPECT_EQ(st.correct_word, c.right ? "" : "zeppelin") << c.typed;
-    EXPECT_EQ(st.missed_words[1], c.right ? "" : "zeppelin") << c.typed;
+    EXPECT_EQ(st.session.score, c.right ? 1 : 0) << c.typed;
+    EXPECT_EQ(st.session.missed_count, c.right ? 0 : 1) << c.typed;
+    EXPECT_EQ(st.session.last_missed_word, c.right ? "" : "zeppelin") << c.typed;
+    EXPECT_EQ(st.session.missed_words[1], c.right ? "" : "zeppelin") << c.typed;
   }
 }
 
@@ -312,7 +313,7 @@ TEST(WordDisplay, EveryLengthStartsAtItsHalfEvenColumn) {
   };
   for (const Case& c : cases) {
     Drill d;
-    d.state.sound_off = 1;
+    d.state.settings.sound_off = 1;
     d.seed_for_first_slot(c.slot);
     d.host.type("1\r");
     d.host.type("x\r", 1000);  // typed long after the pause: the squares are on view first
@@ -351,7 +352,7 @@ TEST_F(Session, PlaysTheAnnouncementAndPassTonesWithSoundOn) {
   host.type("zeppelin\r ", 1000);
   ASSERT_TRUE(run());
   EXPECT_EQ(result, NextStep::results);
-  EXPECT_EQ(state.score, 1);
+  EXPECT_EQ(state.session.score, 1);
   const std::vector<ToneEvent> expected = {
       {150, 36 * kTick, 3 * kTick},  {0, 39 * kTick, 5 * kTick},    {150, 44 * kTick, 6 * kTick},
       {200, 99 * kTick, 3 * kTick},  {400, 102 * kTick, 5 * kTick},
@@ -370,12 +371,12 @@ TEST_F(Session, PlaysTheAnnouncementAndPassTonesWithSoundOn) {
 TEST_F(Session, WithSoundOffNoToneAtAll) {
   seed_for_first_slot(350);
   const std::vector<int> slots = expected_slots(console.random().state(), 2);
-  state.sound_off = 1;
+  state.settings.sound_off = 1;
   host.type("2\rzeppelin\r " + words[static_cast<std::size_t>(slots[1])] + "x\r ");
   ASSERT_TRUE(run());
   EXPECT_EQ(result, NextStep::results);
-  EXPECT_EQ(state.score, 1);
-  EXPECT_EQ(state.missed_count, 1);
+  EXPECT_EQ(state.session.score, 1);
+  EXPECT_EQ(state.session.missed_count, 1);
   EXPECT_TRUE(host.tones.empty());
   EXPECT_TRUE(host.bells.empty());
 }
@@ -383,44 +384,45 @@ TEST_F(Session, WithSoundOffNoToneAtAll) {
 TEST_F(Session, FiftyFiveMissesFillTheFiftySlotsInOrder) {
   console.seed_random(777.25);
   const std::vector<int> slots = expected_slots(console.random().state(), 55);
-  state.speed = 1;
-  state.sound_off = 1;
+  state.settings.speed = 1;
+  state.settings.sound_off = 1;
   host.type("55\r");
   for (int i = 0; i < 55; ++i) host.type("x\r ");
   ASSERT_TRUE(run());
   EXPECT_EQ(result, NextStep::results);
-  EXPECT_EQ(state.missed_count, 55);
+  EXPECT_EQ(state.session.missed_count, 55);
   for (std::size_t s = 1; s <= 50; ++s)
-    EXPECT_EQ(state.missed_words[s], words[static_cast<std::size_t>(slots[s - 1])]) << s;
-  EXPECT_EQ(state.correct_word, words[static_cast<std::size_t>(slots[54])]);
+    EXPECT_EQ(state.session.missed_words[s], words[static_cast<std::size_t>(slots[s - 1])]) << s;
+  EXPECT_EQ(state.session.last_missed_word, words[static_cast<std::size_t>(slots[54])]);
 }
 
 TEST_F(Session, QOnEitherFeedbackScreenAbandonsTheSession) {
   for (const char* answer : {"zeppelin", "wrong"}) {
     Drill d;
-    d.state.sound_off = 1;
+    d.state.settings.sound_off = 1;
     d.seed_for_first_slot(350);
     auto& h = d.host;
     const auto& st = d.state;
     h.type(std::string("3\r") + answer + "\rq");
     d.run();
     EXPECT_EQ(d.result, NextStep::start_over) << answer;
-    EXPECT_EQ(st.continue_key, "Q");
+    EXPECT_EQ(h.keys_left(), 0u) << answer;
     const bool right = std::string(answer) == "zeppelin";
-    EXPECT_EQ(st.score, right ? 1 : 0) << answer;  // and no second word
-    EXPECT_EQ(st.missed_count, right ? 0 : 1) << answer;
+    EXPECT_EQ(st.session.score, right ? 1 : 0) << answer;  // and no second word
+    EXPECT_EQ(st.session.missed_count, right ? 0 : 1) << answer;
+    EXPECT_EQ(st.session.missed_words[1], right ? "" : "zeppelin") << answer;  // kept when leaving with Q
   }
 }
 
 TEST_F(Session, KeyTypedWhileTheWordIsShownStartsItsEntry) {
   seed_for_first_slot(350);
-  state.sound_off = 1;
+  state.settings.sound_off = 1;
   host.type("1\r");
   host.type("ZeP", kFirstWordAt + 0.5);  // halfway through the 1 s pause
   host.type("Pelin\r ", 1000);
   ASSERT_TRUE(run());
   EXPECT_EQ(result, NextStep::results);
-  EXPECT_EQ(state.score, 1);
+  EXPECT_EQ(state.session.score, 1);
   // The key did not cut the pause short: the entry waited for its second key
   // only when the pause was over.
   EXPECT_NEAR(first_key_wait_after_count(host), kFirstWordAt + 1.0, 1e-9);
@@ -442,7 +444,7 @@ TEST_F(Session, KeyPressedDuringAWaitEndsItAndStartsTheFirstEntry) {
   // shorten the 3 s wait that follows; during GET READY it ends that wait.
   for (const Case c : {Case{1.0, 1.0 + 55 * kTick}, Case{3.0, 3.0}}) {
     Drill d;
-    d.state.sound_off = 1;
+    d.state.settings.sound_off = 1;
     d.seed_for_first_slot(350);
     auto& h = d.host;
     const auto& st = d.state;
@@ -451,7 +453,7 @@ TEST_F(Session, KeyPressedDuringAWaitEndsItAndStartsTheFirstEntry) {
     h.type("EPPELIN\r ", 1000);
     d.run();
     EXPECT_EQ(d.result, NextStep::results) << c.pressed;
-    EXPECT_EQ(st.score, 1) << c.pressed;
+    EXPECT_EQ(st.session.score, 1) << c.pressed;
     EXPECT_NEAR(first_key_wait_after_count(h), c.word_at + 1.0, 1e-9) << c.pressed;
   }
 }

@@ -17,19 +17,19 @@ using testing::ProgramHarness;
 
 constexpr double kTick = 1.0 / kTicksPerSecond;
 
-void prepare(Console& console, ProgramState& state) {
+constexpr std::string_view kWord = "zeppelin";
+
+void prepare(Console& console) {
   // What the drill session leaves in force before the call.
   console.set_width(40);
   console.set_color(15, 1);
-  state.correct_word = "zeppelin";
-  state.missed_count = 1;
 }
 
 struct IncorrectFeedback : ::testing::Test {
   ProgramHarness h;
-  void SetUp() override { prepare(h.console, h.state); }
+  void SetUp() override { prepare(h.console); }
   bool show() {
-    return h.call([&] { show_incorrect_feedback(h.console, h.state); });
+    return h.call([&] { show_incorrect_feedback(h.console, h.state.settings, kWord); });
   }
 };
 
@@ -55,7 +55,7 @@ TEST_F(IncorrectFeedback, PlaysSevenFallingRowTonesThenSevenBuzzes) {
 }
 
 TEST_F(IncorrectFeedback, WithSoundOffCountsTheSamePausesInSilence) {
-  h.state.sound_off = 1;
+  h.state.settings.sound_off = 1;
   EXPECT_FALSE(show());
   EXPECT_TRUE(h.host.tones.empty());
   ASSERT_EQ(h.host.key_waits.size(), 1u);
@@ -84,9 +84,8 @@ TEST_F(IncorrectFeedback, ShowsTheWordSevenTimesAndTheBee) {
 TEST(IncorrectFeedbackOrder, EachRowAfterItsToneAndTheBeeOnlyAfterTheBuzz) {
   testing::RecordingHost host;
   Console console{host};
-  ProgramState state;
-  prepare(console, state);
-  EXPECT_THROW(show_incorrect_feedback(console, state), HeadlessHost::OutOfKeys);
+  prepare(console);
+  EXPECT_THROW(show_incorrect_feedback(console, Settings{}, kWord), HeadlessHost::OutOfKeys);
   ASSERT_FALSE(host.shown.empty());
   EXPECT_EQ(host.shown.back().text(16, 15, 22), "zeppelin");
   for (const testing::ShownPicture& p : host.shown) {
@@ -103,38 +102,17 @@ TEST(IncorrectFeedbackOrder, EachRowAfterItsToneAndTheBeeOnlyAfterTheBuzz) {
   }
 }
 
-TEST(IncorrectFeedbackRecord, FillsSlotMissedCountOnlyFromOneToFifty) {
-  struct Case {
-    std::int16_t missed_count;
-    int slot;  // 0: nothing recorded
-  };
-  for (const Case c : {Case{1, 1}, Case{2, 2}, Case{50, 50}, Case{51, 0}, Case{0, 0}, Case{-1, 0}, Case{32767, 0}}) {
+TEST(IncorrectFeedbackKey, TheClosingKeyComesBackAndLeavesWhiteOnBlue) {
+  for (const char typed : {'q', 'x'}) {
     ProgramHarness h;
-    prepare(h.console, h.state);
-    h.state.missed_count = c.missed_count;
-    for (std::size_t s = 1; s <= 50; ++s) h.state.missed_words[s] = "old" + std::to_string(s);
-    h.host.type("x");
-    ASSERT_TRUE(h.call([&] { show_incorrect_feedback(h.console, h.state); }));
-    for (int s = 1; s <= 50; ++s) {
-      const std::string expected = s == c.slot ? "zeppelin" : "old" + std::to_string(s);
-      EXPECT_EQ(h.state.missed_words[static_cast<std::size_t>(s)], expected) << c.missed_count << " slot " << s;
-    }
-    EXPECT_EQ(h.state.missed_count, c.missed_count);
-    EXPECT_EQ(h.state.continue_key, "X");
+    prepare(h.console);
+    h.host.type(std::string(1, typed));
+    KeyPress key{};
+    ASSERT_TRUE(h.call([&] { key = show_incorrect_feedback(h.console, h.state.settings, kWord); }));
+    EXPECT_EQ(key, KeyPress::character(static_cast<std::uint8_t>(typed)));
+    EXPECT_EQ(h.console.screen().foreground(), 15);
+    EXPECT_EQ(h.console.screen().background(), 1);
   }
-}
-
-TEST(IncorrectFeedbackKey, LowerCaseQComesBackUpperCaseAndScoreStays) {
-  ProgramHarness h;
-  prepare(h.console, h.state);
-  h.state.score = 5;
-  h.host.type("q");
-  ASSERT_TRUE(h.call([&] { show_incorrect_feedback(h.console, h.state); }));
-  EXPECT_EQ(h.state.continue_key, "Q");
-  EXPECT_EQ(h.state.score, 5);
-  EXPECT_EQ(h.state.missed_words[1], "zeppelin");  // also recorded when leaving with Q
-  EXPECT_EQ(h.console.screen().foreground(), 15);
-  EXPECT_EQ(h.console.screen().background(), 1);
 }
 
 }  // namespace

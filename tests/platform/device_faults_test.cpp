@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "app/program_state.h"
+#include "record/program_record.h"
 #include "console/console.h"
 #include "platform/alsa_speaker.h"
 #include "platform/headless_host.h"
@@ -124,13 +124,13 @@ class PortHost : public HeadlessHost {
   Printer& printer_;
 };
 
-ProgramState session_with_misses() {
-  ProgramState state;
-  state.word_count = 10;
-  state.score = 6;
-  state.missed_count = 4;
+ProgramRecord session_with_misses() {
+  ProgramRecord state;
+  state.session.word_count = 10;
+  state.session.score = 6;
+  state.session.missed_count = 4;
   const char* missed[] = {"phlegm", "zeppelin", "cow", "schizophrenia"};
-  for (int i = 0; i < 4; ++i) state.missed_words[static_cast<std::size_t>(i + 1)] = missed[i];
+  for (int i = 0; i < 4; ++i) state.session.missed_words[static_cast<std::size_t>(i + 1)] = missed[i];
   return state;
 }
 
@@ -174,21 +174,21 @@ TEST_F(DeviceFaults, PrinterVanishingMidwayEndsThePrintoutAndKeepsTheWords) {
   auto printer = ParallelPortPrinter::open(port.string(), 5.0);
   ASSERT_NE(printer, nullptr);
 
-  ProgramState state = session_with_misses();
-  const ProgramState before = state;
+  ProgramRecord state = session_with_misses();
+  const ProgramRecord before = state;
   PortHost host(*printer);
   Console console(host);
   host.type("\r");  // "Press Enter to begin printing."
   const std::size_t taken = static_cast<std::size_t>(page) - 100 + 250;
   auto vanishing = std::async(std::launch::async, read_then_vanish, reader, taken);
-  auto printing = std::async(std::launch::async, [&] { print_missed_words(console, state); });
+  auto printing = std::async(std::launch::async, [&] { print_missed_words(console, state.settings, state.session); });
   ASSERT_EQ(printing.wait_for(15s), std::future_status::ready) << "the printout ends instead of hanging";
   const std::string got = vanishing.get().substr(static_cast<std::size_t>(page) - 100);
   EXPECT_EQ(got.size(), 250u);
   EXPECT_EQ(got.substr(0, 6), "\r\n\r\n\r\n") << "the start of the report";
-  EXPECT_EQ(state.missed_words, before.missed_words);
-  EXPECT_EQ(state.score, before.score);
-  EXPECT_EQ(state.word_count, before.word_count);
+  EXPECT_EQ(state.session.missed_words, before.session.missed_words);
+  EXPECT_EQ(state.session.score, before.session.score);
+  EXPECT_EQ(state.session.word_count, before.session.word_count);
   printer.reset();
 
   // The printer comes back: printing again sends the whole report.
@@ -201,7 +201,7 @@ TEST_F(DeviceFaults, PrinterVanishingMidwayEndsThePrintoutAndKeepsTheWords) {
   PortHost host_again(*printer_again);
   Console console_again(host_again);
   host_again.type("\r");
-  print_missed_words(console_again, state);
+  print_missed_words(console_again, state.settings, state.session);
   printer_again.reset();
   const std::string report = read_then_vanish(reader_again, 1 << 16);
   EXPECT_EQ(report.substr(0, 250), got);

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/program_state.h"
+#include "record/program_record.h"
 #include "app/run_program.h"
 #include "console/console.h"
 #include "platform/cups_printer.h"
@@ -38,17 +38,17 @@ class HostWithRealPrinter : public HeadlessHost {
 std::string printed_number(int n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " "; }
 
 // The report's 59 lines for what a session left in the record.
-std::string expected_report(const ProgramState& s) {
+std::string expected_report(const ProgramRecord& s) {
   const std::string crlf = "\r\n";
   std::string r = crlf + crlf + crlf;
-  r += std::string(34, ' ') + " You got " + printed_number(s.score) + crlf;
-  r += std::string(31, ' ') + "correct out of " + printed_number(s.word_count) + crlf;
+  r += std::string(34, ' ') + " You got " + printed_number(s.session.score) + crlf;
+  r += std::string(31, ' ') + "correct out of " + printed_number(s.session.word_count) + crlf;
   r += crlf + crlf;
   r += std::string(29, ' ') + "Words you missed were..." + crlf;
   r += crlf + crlf;
   for (std::size_t k = 1; k <= 25; ++k) {
-    const std::string& left = s.missed_words[2 * k - 1];
-    const std::string& right = s.missed_words[2 * k];
+    const std::string& left = s.session.missed_words[2 * k - 1];
+    const std::string& right = s.session.missed_words[2 * k];
     r += std::string(14, ' ') + left + std::string(42 - left.size(), ' ') + right + crlf;
     if (k < 25) r += crlf;
   }
@@ -94,15 +94,15 @@ class RealPrinting : public ::testing::Test {
   std::unique_ptr<CupsPrinter> printer_;
   std::unique_ptr<HostWithRealPrinter> host_;
   std::unique_ptr<Console> console_;
-  ProgramState state_;
+  ProgramRecord state_;
 };
 
 TEST_F(RealPrinting, AFinishedSessionsReportArrivesByteForByteAsOneJob) {
   ASSERT_TRUE(runs_to_end_of_script());
   // The session left three missed words and a score of 0 out of 3.
-  ASSERT_EQ(state_.word_count, 3);
-  ASSERT_EQ(state_.score, 0);
-  ASSERT_FALSE(state_.missed_words[3].empty());
+  ASSERT_EQ(state_.session.word_count, 3);
+  ASSERT_EQ(state_.session.score, 0);
+  ASSERT_FALSE(state_.session.missed_words[3].empty());
   const auto job = server_.job(1);
   ASSERT_TRUE(job.has_value()) << server_.log();
   EXPECT_EQ(*job, expected_report(state_));
@@ -128,7 +128,7 @@ TEST_F(RealPrinting, AFrozenOrStoppedServerBringsUpPrinterNotReadyWithinSeconds)
     } else {
       server_.stop();
     }
-    ProgramState state;
+    ProgramRecord state;
     Console console(*host_);
     host_->type(session_to_print_);
     const auto begin = std::chrono::steady_clock::now();

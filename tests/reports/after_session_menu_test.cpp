@@ -16,11 +16,11 @@ namespace {
 using testing::missed_list;
 using testing::ProgramHarness;
 
-void finish_session(ProgramState& state) {
-  state.score = 6;
-  state.word_count = 10;
-  state.missed_count = 4;
-  state.missed_words = missed_list(4);
+void finish_session(ProgramRecord& state) {
+  state.session.score = 6;
+  state.session.word_count = 10;
+  state.session.missed_count = 4;
+  state.session.missed_words = missed_list(4);
 }
 
 struct EntryCase {
@@ -38,7 +38,7 @@ TEST_P(AfterSessionMenu, EntryLeadsOnToTheMainLoop) {
   finish_session(h.state);
   for (KeyPress key : GetParam().keys) h.host.press(key);
   NextStep step = NextStep::results;
-  ASSERT_TRUE(h.call([&] { step = show_results(h.console, h.state); }));
+  ASSERT_TRUE(h.call([&] { step = show_results(h.console, h.state.settings, h.state.session); }));
   EXPECT_EQ(step, GetParam().step);
   EXPECT_EQ(h.host.keys_left(), 0u);
   EXPECT_TRUE(h.host.printouts.empty());
@@ -68,7 +68,7 @@ TEST(AfterSessionListings, ReturnToAnIdenticalResultsScreen) {
   ProgramHarness reference;
   finish_session(reference.state);
   reference.host.type("4\r");
-  ASSERT_TRUE(reference.call([&] { show_results(reference.console, reference.state); }));
+  ASSERT_TRUE(reference.call([&] { show_results(reference.console, reference.state.settings, reference.state.session); }));
 
   ProgramHarness h;
   finish_session(h.state);
@@ -77,7 +77,7 @@ TEST(AfterSessionListings, ReturnToAnIdenticalResultsScreen) {
   // leave the printer screen with Q, then start over.
   h.host.type("1\r\r2\r\r1\rq3\r");
   NextStep step = NextStep::results;
-  ASSERT_TRUE(h.call([&] { step = show_results(h.console, h.state); }));
+  ASSERT_TRUE(h.call([&] { step = show_results(h.console, h.state.settings, h.state.session); }));
   EXPECT_EQ(step, NextStep::start_over);
   EXPECT_EQ(h.host.keys_left(), 0u);
   EXPECT_EQ(h.host.printouts.size(), 1u);

@@ -92,22 +92,22 @@ class PrinterReport : public PrinterFlow, public ::testing::WithParamInterface<R
 
 TEST_P(PrinterReport, SendsFiftyNineLinesAsOnePrintout) {
   const ReportCase& c = GetParam();
-  state.score = c.score;
-  state.word_count = c.word_count;
-  state.missed_count = static_cast<std::int16_t>(c.missed);
-  state.missed_words = missed_list(c.missed);
-  const ProgramState before = state;
+  state.session.score = c.score;
+  state.session.word_count = c.word_count;
+  state.session.missed_count = static_cast<std::int16_t>(c.missed);
+  state.session.missed_words = missed_list(c.missed);
+  const ProgramRecord before = state;
   host.type("\r");
   ASSERT_TRUE(print());
   ASSERT_EQ(host.printouts.size(), 1u);
   const std::string& report = host.printouts[0];
-  EXPECT_EQ(report, expected_report(c.score_text, c.count_text, state.missed_words));
+  EXPECT_EQ(report, expected_report(c.score_text, c.count_text, state.session.missed_words));
   EXPECT_EQ(lines_of(report).size(), 59u);
   EXPECT_EQ(report.find('\f'), std::string::npos);
   EXPECT_TRUE(host.printer_bytes.empty());
   // The words stay, so the user can print again.
-  EXPECT_EQ(state.missed_words, before.missed_words);
-  EXPECT_EQ(state.score, before.score);
+  EXPECT_EQ(state.session.missed_words, before.session.missed_words);
+  EXPECT_EQ(state.session.score, before.session.score);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, PrinterReport,
@@ -116,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Sessions, PrinterReport,
                                            ReportCase{0, 0, -3, " 0 ", "-3 "}));
 
 TEST_F(PrinterFlow, ReportLinesForAScoreOfZeroAndEmptySlots) {
-  state.word_count = 3;
-  state.missed_words[1] = "necessary";
-  state.missed_words[2] = "rhythm";
-  state.missed_words[4] = "separate";
+  state.session.word_count = 3;
+  state.session.missed_words[1] = "necessary";
+  state.session.missed_words[2] = "rhythm";
+  state.session.missed_words[4] = "separate";
   host.type("\r");
   ASSERT_TRUE(print());
   ASSERT_EQ(host.printouts.size(), 1u);

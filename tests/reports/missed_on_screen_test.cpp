@@ -40,19 +40,19 @@ class MissedOnScreen : public ::testing::TestWithParam<ListingCase> {};
 TEST_P(MissedOnScreen, ListsTheSlotsInFixedZones) {
   const ListingCase& c = GetParam();
   ProgramHarness h;
-  h.state.score = c.score;
-  h.state.word_count = c.word_count;
-  h.state.missed_count = static_cast<std::int16_t>(c.missed);
-  h.state.missed_words = missed_list(c.missed);
+  h.state.session.score = c.score;
+  h.state.session.word_count = c.word_count;
+  h.state.session.missed_count = static_cast<std::int16_t>(c.missed);
+  h.state.session.missed_words = missed_list(c.missed);
   draw_results_bar(h.console);
   h.console.set_color(7, 0);
   h.console.locate(12, 1);
   h.console.write_text("the results screen");
   h.host.type("x");
-  ASSERT_TRUE(h.call([&] { list_missed_on_screen(h.console, h.state); }));
+  ASSERT_TRUE(h.call([&] { list_missed_on_screen(h.console, h.state.session); }));
   EXPECT_EQ(h.host.keys_left(), 0u);
 
-  const auto& s = h.state.missed_words;
+  const auto& s = h.state.session.missed_words;
   EXPECT_EQ(h.row(1), placed({{35, c.row1}}));
   EXPECT_EQ(h.row(2), placed({{32, c.row2}}));
   EXPECT_EQ(h.row(3), placed({{30, "Words you missed were..."}}));
@@ -97,20 +97,20 @@ INSTANTIATE_TEST_SUITE_P(Misses, MissedOnScreen,
 
 TEST(MissedOnScreenWait, WaitsForAKeyBeforeReturning) {
   ProgramHarness h;
-  h.state.missed_words = missed_list(3);
-  EXPECT_FALSE(h.call([&] { list_missed_on_screen(h.console, h.state); }));
-  EXPECT_EQ(h.text(5, 15, 17), h.state.missed_words[1].substr(0, 3));
+  h.state.session.missed_words = missed_list(3);
+  EXPECT_FALSE(h.call([&] { list_missed_on_screen(h.console, h.state.session); }));
+  EXPECT_EQ(h.text(5, 15, 17), h.state.session.missed_words[1].substr(0, 3));
   h.host.press_scan(scan::down);
-  EXPECT_TRUE(h.call([&] { list_missed_on_screen(h.console, h.state); }));
+  EXPECT_TRUE(h.call([&] { list_missed_on_screen(h.console, h.state.session); }));
 }
 
 TEST(MissedOnScreenEmptySlot, KeepsItsZoneSoLaterSlotsStayInTheirColumns) {
   ProgramHarness h;
-  h.state.missed_words[1] = "alpha";
-  h.state.missed_words[3] = "gamma";
-  h.state.missed_words[50] = "omega";
+  h.state.session.missed_words[1] = "alpha";
+  h.state.session.missed_words[3] = "gamma";
+  h.state.session.missed_words[50] = "omega";
   h.host.type(" ");
-  ASSERT_TRUE(h.call([&] { list_missed_on_screen(h.console, h.state); }));
+  ASSERT_TRUE(h.call([&] { list_missed_on_screen(h.console, h.state.session); }));
   EXPECT_EQ(h.row(5), placed({{15, "alpha"}, {43, "gamma"}}));
   EXPECT_EQ(h.row(21), placed({{29, "omega"}}));
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
+#include "record/program_record.h"
 #include "console/console.h"
 #include "platform/headless_host.h"
 #include "report_test_support.h"
@@ -34,7 +34,7 @@ class PrinterFlow : public ::testing::Test {
   // True when the procedure returned, false when it waits for a key.
   bool print() {
     try {
-      print_missed_words(console, state);
+      print_missed_words(console, state.settings, state.session);
       return true;
     } catch (const HeadlessHost::OutOfKeys&) {
       return false;
@@ -69,7 +69,7 @@ class PrinterFlow : public ::testing::Test {
 
   StatusSequenceHost host;
   Console console{host};
-  ProgramState state;
+  ProgramRecord state;
 };
 
 }  // namespace orthix::testing

@@ -20,7 +20,7 @@ TEST_P(PrinterNotReady, OffersAbortOrRetryAndAAbandons) {
   EXPECT_TRUE(host.printer_bytes.empty());
   expect_not_ready_box();
   expect_first_screen();
-  EXPECT_EQ(state.last_key, "A");
+  EXPECT_EQ(host.keys_left(), 0u);  // the a closed the box and gave up
 }
 
 // Busy, paper out, no port at all, a reserved bit clear, not selected, error.

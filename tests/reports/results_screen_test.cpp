@@ -33,14 +33,14 @@ class ResultsScreen : public ::testing::TestWithParam<ScoreCase> {};
 TEST_P(ResultsScreen, ShowsTheScoreOnAFreshEightyColumnScreen) {
   const ScoreCase& c = GetParam();
   ProgramHarness h;
-  h.state.score = c.score;
-  h.state.word_count = c.word_count;
+  h.state.session.score = c.score;
+  h.state.session.word_count = c.word_count;
   // A session leaves the 40-column mode and its own picture behind.
   h.console.set_width(40);
   h.console.write_text("left over from the session");
   h.host.type("4\r");
   NextStep step = NextStep::main_menu;
-  ASSERT_TRUE(h.call([&] { step = show_results(h.console, h.state); }));
+  ASSERT_TRUE(h.call([&] { step = show_results(h.console, h.state.settings, h.state.session); }));
   EXPECT_EQ(step, NextStep::closing_notice);
 
   const Screen& screen = h.console.screen();

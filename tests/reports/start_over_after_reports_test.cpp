@@ -47,17 +47,15 @@ TEST(StartOverAfterReports, LeadsToAMainMenuWithEverythingReset) {
   EXPECT_EQ(h.row(1), std::string(80, '\xDB'));
   EXPECT_EQ(h.console.screen().width(), 80);
 
-  const ProgramState fresh{};
-  EXPECT_EQ(h.state.score, 0);
-  EXPECT_EQ(h.state.word_count, 0);
-  EXPECT_EQ(h.state.missed_count, 0);
-  EXPECT_EQ(h.state.missed_words, fresh.missed_words);
-  EXPECT_EQ(h.state.words, fresh.words);
-  EXPECT_EQ(h.state.correct_word, "");
-  EXPECT_EQ(h.state.last_key, "");
-  EXPECT_EQ(h.state.continue_key, "");
-  EXPECT_EQ(h.state.speed, 50);
-  EXPECT_EQ(h.state.sound_off, 0);
+  const ProgramRecord fresh{};
+  EXPECT_EQ(h.state.session.score, 0);
+  EXPECT_EQ(h.state.session.word_count, 0);
+  EXPECT_EQ(h.state.session.missed_count, 0);
+  EXPECT_EQ(h.state.session.missed_words, fresh.session.missed_words);
+  EXPECT_EQ(h.state.session.words, fresh.session.words);
+  EXPECT_EQ(h.state.session.last_missed_word, "");
+  EXPECT_EQ(h.state.settings.speed, 50);
+  EXPECT_EQ(h.state.settings.sound_off, 0);
 }
 
 }  // namespace

@@ -111,9 +111,9 @@ TEST_F(ClosingNoticeTest, AnyOneKeyEndsItAndAWaitingKeyEndsItAtOnce) {
     const double before = h.host.virtual_now;
     ASSERT_TRUE(show());
     EXPECT_EQ(h.host.virtual_now, before);
-    std::string next;
+    KeyPress next;
     ASSERT_TRUE(h.call([&] { next = h.console.wait_key(); }));
-    EXPECT_EQ(next, "x");
+    EXPECT_EQ(next, KeyPress::character('x'));
   }
 }
 

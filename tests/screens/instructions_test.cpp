@@ -115,9 +115,9 @@ TEST_F(InstructionsTest, NLeavesAfterPageOne) {
     h.host.type(key);
     h.host.type("!");
     ASSERT_TRUE(show());
-    std::string next;
+    KeyPress next;
     ASSERT_TRUE(h.call([&] { next = h.console.wait_key(); }));
-    EXPECT_EQ(next, "!");
+    EXPECT_EQ(next, KeyPress::character('!'));
     EXPECT_EQ(h.text(2, 35, 46), "INSTRUCTIONS");
     EXPECT_EQ(h.text(25, 2, 12), "More (Y/n)?");
   }
@@ -170,9 +170,9 @@ TEST_F(InstructionsTest, PageTwoLaysOutEveryLineWithoutScrolling) {
 TEST_F(InstructionsTest, PageTwoReturnsAfterOneKeyInYellowWithTheCursorHidden) {
   h.host.type("yxz");
   ASSERT_TRUE(show());
-  std::string next;
+  KeyPress next;
   ASSERT_TRUE(h.call([&] { next = h.console.wait_key(); }));
-  EXPECT_EQ(next, "z");
+  EXPECT_EQ(next, KeyPress::character('z'));
   EXPECT_EQ(h.text(2, 36, 44), "IMPORTANT");
   EXPECT_EQ(h.console.screen().foreground(), 14);
   EXPECT_EQ(h.console.screen().background(), 0);

@@ -182,9 +182,9 @@ TEST(TitleScreenTest, AnyOneKeyEndsIt) {
     h.host.press(key);
     h.host.type("z");
     ASSERT_TRUE(h.call([&] { show_title_screen(h.console); }));
-    std::string next;
+    KeyPress next;
     ASSERT_TRUE(h.call([&] { next = h.console.wait_key(); }));
-    EXPECT_EQ(next, "z");
+    EXPECT_EQ(next, KeyPress::character('z'));
   }
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/program_state.h"
+#include "record/program_record.h"
 #include "app/run_program.h"
 #include "console/console.h"
 #include "console/program_exit.h"
@@ -16,7 +16,7 @@ namespace orthix::testing {
 struct ProgramHarness {
   HeadlessHost host;
   Console console{host};
-  ProgramState state;
+  ProgramRecord state;
 
   // Runs the whole program until it ends (its exit status) or until it waits
   // for a key the script does not have (nullopt).

@@ -45,12 +45,12 @@ void draw_background(Console& console) {
   }
 }
 
-// The main menu's arguments; true when the selector returned.
-bool open_main_menu_on(ProgramHarness& h) {
-  return h.call([&] {
-    select_from_menu(h.console, h.state, 5, 10, 15, 0, "Begin", "Sound Options", "Speed Options",
-                     "Read Instructions", "Quit", "");
-  });
+constexpr std::string_view kMainMenu[] = {"Begin", "Sound Options", "Speed Options", "Read Instructions", "Quit"};
+
+// The main menu's items; true when the selector returned, with its answer in
+// `choice`.
+bool open_main_menu_on(ProgramHarness& h, std::int16_t& choice) {
+  return h.call([&] { choice = select_from_menu(h.console, kMainMenu); });
 }
 
 class MenuSelectorTest : public ::testing::Test {
@@ -61,8 +61,10 @@ class MenuSelectorTest : public ::testing::Test {
     before = h.page(0);
   }
 
+  std::int16_t choice = 0;
+
   void script(const std::vector<Key>& keys) { press_all(h.host, keys); }
-  bool open_main_menu() { return open_main_menu_on(h); }
+  bool open_main_menu() { return open_main_menu_on(h, choice); }
 
   // The entries (1-5) showing the highlight on page 1; each row is checked
   // over its 36 cells.
@@ -158,8 +160,9 @@ TEST_P(MenuKeyTest, HighlightAndChoiceFollowTheKeys) {
   again.host.idle_limit = 0.5;
   press_all(again.host, c.keys);
   again.host.type("\r");
-  ASSERT_TRUE(open_main_menu_on(again));
-  EXPECT_EQ(again.state.menu_choice, c.highlighted);
+  std::int16_t again_choice = 0;
+  ASSERT_TRUE(open_main_menu_on(again, again_choice));
+  EXPECT_EQ(again_choice, c.highlighted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,14 +189,15 @@ TEST_F(MenuSelectorTest, IgnoredKeysLeaveThePictureAsItWas) {
   other.host.idle_limit = 0.5;
   draw_background(other.console);
   press_all(other.host, {{'3'}, {'0'}, {'x'}, {'Z'}, {27}, {0, scan::f1}, {0, scan::f12}, {0, scan::left}});
-  ASSERT_FALSE(open_main_menu_on(other));
+  std::int16_t other_choice = 0;
+  ASSERT_FALSE(open_main_menu_on(other, other_choice));
   EXPECT_EQ(other.page(1).cells, with_digit_only.cells);
 }
 
 TEST_F(MenuSelectorTest, ReturnsWithPageZeroUnchangedAndLightGrey) {
   script({{0, kDown}, {'\r'}});
   ASSERT_TRUE(open_main_menu());
-  EXPECT_EQ(h.state.menu_choice, 2);
+  EXPECT_EQ(choice, 2);
   EXPECT_EQ(h.page(0).cells, before.cells);
   EXPECT_EQ(h.console.screen().active_page(), 0);
   EXPECT_EQ(h.console.screen().visible_page(), 0);
@@ -214,13 +218,16 @@ TEST_F(MenuSelectorTest, LeavesTheCursorAsItFoundIt) {
 TEST_F(MenuSelectorTest, ADigitDoesNotEndTheSelection) {
   script({{'3'}});
   EXPECT_FALSE(open_main_menu());
-  EXPECT_EQ(h.state.menu_choice, 0);
+  EXPECT_EQ(choice, 0);  // nothing was confirmed
 }
 
 TEST_F(MenuSelectorTest, TwoDigitNumbersAndEmptyEntriesKeepTheLineWidth) {
   // Ten entries from row 3: entries 7-10 are empty; the box spans rows 2-13.
   h.host.press_scan(kUp);
-  ASSERT_FALSE(h.call([&] { select_from_menu(h.console, h.state, 10, 3, 15, 0, "One", "", "", "", "", ""); }));
+  ASSERT_FALSE(h.call([&] { 
+    const std::string_view items[] = {"One", "", "", "", "", "", "", "", "", ""};
+    select_from_menu(h.console, items, MenuLayout{.top_row = 3});
+   }));
   EXPECT_EQ(h.text(3, 23, 58, 1), "  1  - One                          ");
   EXPECT_EQ(h.text(4, 23, 58, 1), "  2  - " + std::string(29, ' '));
   EXPECT_EQ(h.text(11, 23, 58, 1), "  9  - " + std::string(29, ' '));
@@ -233,7 +240,10 @@ TEST_F(MenuSelectorTest, TwoDigitNumbersAndEmptyEntriesKeepTheLineWidth) {
 
 TEST_F(MenuSelectorTest, AnEntryLongerThanTheTextWidthRunsOverTheSide) {
   const std::string long_entry(32, 'W');
-  ASSERT_FALSE(h.call([&] { select_from_menu(h.console, h.state, 2, 10, 15, 0, "A", long_entry, "", "", "", ""); }));
+  ASSERT_FALSE(h.call([&] { 
+    const std::string_view items[] = {"A", long_entry};
+    select_from_menu(h.console, items);
+   }));
   EXPECT_EQ(h.text(11, 23, 61, 1), "  2  - " + long_entry);
 }
 

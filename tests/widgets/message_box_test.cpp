@@ -32,12 +32,13 @@ class MessageBoxTest : public ::testing::Test {
 
   bool show(std::string_view line1, std::string_view line2, int top = 11, int bottom = 14) {
     return h.call([&] {
-      show_message_box(h.console, h.state, line1, line2, static_cast<std::int16_t>(top),
-                       static_cast<std::int16_t>(bottom), 15, 4, 8);
+      key = show_message_box(h.console, h.state.settings.sound_on(), line1, line2,
+                             BoxLayout{.top_row = top, .bottom_row = bottom});
     });
   }
 
   ProgramHarness h;
+  KeyPress key{};
   Page before;
 };
 
@@ -129,10 +130,11 @@ struct KeyCase {
 
 class MessageBoxKeyTest : public MessageBoxTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(MessageBoxKeyTest, TheClosingKeyComesBackUpperCased) {
+TEST_P(MessageBoxKeyTest, TheClosingKeyComesBackAndReadsUpperCased) {
   h.host.type(GetParam().typed);
   ASSERT_TRUE(show("Quit (y/N)?", ""));
-  EXPECT_EQ(h.state.last_key, GetParam().expected);
+  EXPECT_EQ(key, KeyPress::character(static_cast<std::uint8_t>(GetParam().typed[0])));
+  EXPECT_EQ(std::string(1, key.upper_character()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeyTest,
@@ -144,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeyTest,
 TEST_F(MessageBoxTest, AKeyWithoutACharacterGivesCodeZero) {
   h.host.press_scan(scan::down);
   ASSERT_TRUE(show("Quit (y/N)?", ""));
-  EXPECT_EQ(h.state.last_key, std::string(1, '\0'));
+  EXPECT_EQ(key, KeyPress::special(scan::down));
+  EXPECT_EQ(key.upper_character(), '\0');
 }
 
 TEST_F(MessageBoxTest, ReturnsWithPageZeroUnchanged) {
@@ -177,7 +180,7 @@ TEST_F(MessageBoxTest, WithSoundOnTwoTonesComeBeforeTheBoxShows) {
 }
 
 TEST_F(MessageBoxTest, WithSoundOffNothingSoundsAndTheBoxShowsAtOnce) {
-  h.state.sound_off = 1;
+  h.state.settings.sound_off = 1;
   h.host.type("x", 1.0);
   ASSERT_TRUE(show("Sound now OFF", ""));
   EXPECT_TRUE(h.host.tones.empty());

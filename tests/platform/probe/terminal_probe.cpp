@@ -23,12 +23,12 @@ void show_keys(orthix::Console& console) {
   for (;;) {
     console.locate(1, 1);
     console.write_text("keys " + std::to_string(count) + "   ");
-    const std::string k = console.poll_key();
-    if (k.empty()) continue;
-    if (k[0] == kCtrlQ) return;
+    const std::optional<orthix::KeyPress> k = console.poll_key();
+    if (!k) continue;
+    if (k->code == kCtrlQ) return;
     ++count;
-    const int code = static_cast<unsigned char>(k[0]);
-    const int scan = k.size() > 1 ? static_cast<unsigned char>(k[1]) : 0;
+    const int code = k->code;
+    const int scan = k->scan;
     console.locate(2, 1);
     console.write_text("last " + std::to_string(code) + "," + std::to_string(scan) + "        ");
   }
@@ -47,9 +47,9 @@ void show_forty(orthix::Console& console) {
   console.set_color(14, 1);
   console.locate(13, 15, 1, 0, 7);
   for (;;) {
-    const std::string k = console.wait_key();
-    if (k[0] == kCtrlQ) return;
-    if (k == "b") console.beep();
+    const orthix::KeyPress k = console.wait_key();
+    if (k.code == kCtrlQ) return;
+    if (k.code == 'b') console.beep();
   }
 }
 

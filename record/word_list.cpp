@@ -1,7 +1,7 @@
 // The built-in list of 400 words, held as the 40 lines the program stores
 // (each line one text of comma-separated words after one leading blank), and
 // read one word at a time from the read position.
-#include "drill/word_list.h"
+#include "record/word_list.h"
 
 #include <array>
 #include <string_view>

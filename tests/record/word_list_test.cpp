@@ -1,5 +1,5 @@
 // The built-in word list: its order, its words and its read position.
-#include "drill/word_list.h"
+#include "record/word_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,12 @@
+// One speaker tone as the screens' tone tables give it: a frequency (0 for a
+// rest) and a length in clock ticks of 1/18.2 s.
+#pragma once
+
+namespace orthix {
+
+struct Tone {
+  int frequency;
+  double ticks;
+};
+
+}  // namespace orthix
