@@ -4,12 +4,6 @@
 #include <algorithm>
 
 namespace orthix {
-namespace {
-
-constexpr int kScrollBottom = 24;  // a line end here scrolls rows 1-24
-
-}  // namespace
-
 LineEcho::LineEcho(Screen& screen)
     : screen_(screen), start_column_(screen.position().column), rows_{screen.position().row} {}
 

@@ -9,6 +9,8 @@ namespace orthix {
 
 inline constexpr int kRows = 25;
 inline constexpr int kMaxColumns = 80;
+// A line end on this row scrolls rows 1-24 up; row 25 lies outside.
+inline constexpr int kScrollBottom = 24;
 
 struct PrintPosition {
   int row = 1;

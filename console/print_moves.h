@@ -3,7 +3,15 @@
 // blanks follow. Each caller carries the move out its own way.
 #pragma once
 
+#include <cstddef>
+
 namespace orthix {
+
+// The fit rule: a text that does not fit on the rest of the line starts a
+// new one first, unless the position is already at the line's start.
+constexpr bool starts_new_line(std::size_t length, int column, int width) {
+  return column != 1 && static_cast<long>(length) > width - (column - 1);
+}
 
 struct PrintMove {
   bool end_line = false;  // end the line first

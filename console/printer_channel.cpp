@@ -13,8 +13,7 @@ void PrinterChannel::put(char c) {
 }
 
 void PrinterChannel::write_text(std::string_view text) {
-  const int c = column_ - 1;
-  if (static_cast<long>(text.size()) > kWidth - c && c != 0) end_line();
+  if (starts_new_line(text.size(), column_, kWidth)) end_line();
   for (char ch : text) put(ch);
 }
 

@@ -10,10 +10,6 @@
 
 namespace orthix {
 
-namespace {
-constexpr int kScrollBottom = 24;  // rows 1-24 scroll; row 25 lies outside
-}  // namespace
-
 Screen::Screen() {
   for (auto& p : pages_) p.cells.fill(Cell::make(32, 7, 0, false));
 }
@@ -81,9 +77,7 @@ void Screen::set_cell(int row, int column, std::uint8_t code) {
 }
 
 void Screen::write_text(std::string_view text) {
-  const int c = active_ref().position.column - 1;
-  const auto length = static_cast<long>(text.size());
-  if (length > width_ - c && c != 0) end_line();
+  if (starts_new_line(text.size(), active_ref().position.column, width_)) end_line();
   for (char ch : text) put_char(static_cast<std::uint8_t>(ch));
 }
 

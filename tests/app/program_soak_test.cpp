@@ -14,15 +14,10 @@
 #include "console/console.h"
 #include "console/program_exit.h"
 #include "platform/headless_host.h"
+#include "tests/support/page_text.h"
 
 namespace orthix {
 namespace {
-
-std::string row_of(const Page& page, int row, int from, int to) {
-  std::string s;
-  for (int c = from; c <= to; ++c) s += static_cast<char>(page.at(row, c).code);
-  return s;
-}
 
 // Feeds random keys up to 60 virtual milliseconds apart and checks the
 // program's invariants at every wait.
@@ -86,8 +81,8 @@ class MonkeyHost : public HeadlessHost {
 
     // While a word is shown or typed, "Word # N" counts the words answered
     // plus one.
-    if (screen.width() == 40 && row_of(shown, 5, 16, 21) == "Word #") {
-      const std::string number = row_of(shown, 5, 22, 26);
+    if (screen.width() == 40 && testing::page_text(shown, 5, 16, 21) == "Word #") {
+      const std::string number = testing::page_text(shown, 5, 22, 26);
       const int word_number = std::atoi(number.c_str());
       ASSERT_EQ(state_.session.score + state_.session.missed_count, word_number - 1) << "at Word #" << number;
       ++word_entries_checked;

@@ -13,7 +13,7 @@ namespace {
 
 using testing::ProgramHarness;
 
-constexpr double kTick = 1.0 / 18.2;
+using testing::kTick;
 
 std::vector<int> frequencies(const HeadlessHost& host) {
   std::vector<int> f;

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/page_text.h"
+
 #include "platform/headless_host.h"
 
 namespace orthix {
 namespace {
 
-constexpr double kTick = 1.0 / 18.2;
+using testing::kTick;
 
 struct ConsoleTest : ::testing::Test {
   HeadlessHost host;

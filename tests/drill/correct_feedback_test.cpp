@@ -14,7 +14,7 @@ namespace {
 
 using testing::ProgramHarness;
 
-constexpr double kTick = 1.0 / kTicksPerSecond;
+using testing::kTick;
 
 struct CorrectFeedback : ::testing::Test {
   ProgramHarness h;

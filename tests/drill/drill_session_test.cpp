@@ -23,7 +23,7 @@ using testing::centring_column;
 using testing::expected_slots;
 using testing::list_words;
 
-constexpr double kTick = 1.0 / kTicksPerSecond;
+using testing::kTick;
 // With the sound off the session waits 2 s (36 ticks) and 3 s (55 ticks)
 // before the first word: 91 ticks, exactly 5 seconds.
 constexpr double kFirstWordAt = 91 * kTick;

@@ -15,7 +15,7 @@ namespace {
 
 using testing::ProgramHarness;
 
-constexpr double kTick = 1.0 / kTicksPerSecond;
+using testing::kTick;
 
 constexpr std::string_view kWord = "zeppelin";
 

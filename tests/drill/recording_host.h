@@ -9,6 +9,7 @@
 #include "console/page.h"
 #include "console/picture.h"
 #include "platform/headless_host.h"
+#include "tests/support/page_text.h"
 
 namespace orthix::testing {
 
@@ -22,11 +23,7 @@ struct ShownPicture {
   CursorShape cursor_shape{};
 
   const Cell& cell(int row, int column) const { return page.at(row, column); }
-  std::string text(int row, int from, int to) const {
-    std::string s;
-    for (int c = from; c <= to; ++c) s += static_cast<char>(cell(row, c).code);
-    return s;
-  }
+  std::string text(int row, int from, int to) const { return page_text(page, row, from, to); }
 };
 
 class RecordingHost : public HeadlessHost {

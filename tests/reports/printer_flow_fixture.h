@@ -13,6 +13,7 @@
 #include "platform/headless_host.h"
 #include "report_test_support.h"
 #include "reports/missed_on_printer.h"
+#include "tests/support/page_text.h"
 
 namespace orthix::testing {
 
@@ -40,11 +41,7 @@ class PrinterFlow : public ::testing::Test {
       return false;
     }
   }
-  std::string row(int r, int page = 0) const {
-    std::string s;
-    for (int col = 1; col <= 80; ++col) s += static_cast<char>(console.screen().page(page).at(r, col).code);
-    return s;
-  }
+  std::string row(int r, int page = 0) const { return testing::page_text(console.screen().page(page), r, 1, 80); }
   void expect_first_screen() const {
     const std::string bar(80, '\xDB');
     EXPECT_EQ(row(1), bar);

@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/program_exit.h"
 #include "platform/headless_host.h"
+#include "tests/support/page_text.h"
 
 namespace orthix::testing {
 
@@ -46,9 +47,7 @@ struct ProgramHarness {
 
   // The characters of one row from column `from` to `to` (inclusive) as bytes.
   std::string text(int row, int from, int to, int page_number = 0) const {
-    std::string s;
-    for (int c = from; c <= to; ++c) s += static_cast<char>(cell(row, c, page_number).code);
-    return s;
+    return page_text(page(page_number), row, from, to);
   }
   // A whole row at the current width.
   std::string row(int r, int page_number = 0) const { return text(r, 1, console.screen().width(), page_number); }

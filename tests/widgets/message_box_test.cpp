@@ -15,7 +15,7 @@ namespace {
 using testing::expect_cell;
 using testing::ProgramHarness;
 
-constexpr double kTick = 1.0 / 18.2;
+using testing::kTick;
 
 class MessageBoxTest : public ::testing::Test {
  protected:
