@@ -13,7 +13,7 @@
 #include "app/run_program.h"
 #include "console/console.h"
 #include "console/program_exit.h"
-#include "platform/headless_host.h"
+#include "tests/support/headless_host.h"
 #include "tests/support/page_text.h"
 
 namespace orthix {

@@ -6,7 +6,7 @@
 
 #include "tests/support/page_text.h"
 
-#include "platform/headless_host.h"
+#include "tests/support/headless_host.h"
 
 namespace orthix {
 namespace {

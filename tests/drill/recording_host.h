@@ -8,7 +8,7 @@
 
 #include "console/page.h"
 #include "console/picture.h"
-#include "platform/headless_host.h"
+#include "tests/support/headless_host.h"
 #include "tests/support/page_text.h"
 
 namespace orthix::testing {

@@ -7,7 +7,7 @@
 #include "console/line_editor.h"
 #include "console/program_exit.h"
 #include "fuzz_input.h"
-#include "platform/headless_host.h"
+#include "tests/support/headless_host.h"
 
 using namespace orthix;
 using orthix::fuzzing::FuzzInput;

@@ -20,7 +20,7 @@
 #include "record/program_record.h"
 #include "console/console.h"
 #include "platform/alsa_speaker.h"
-#include "platform/headless_host.h"
+#include "tests/support/headless_host.h"
 #include "platform/parallel_port_printer.h"
 #include "reports/missed_on_printer.h"
 #include "tests/platform/support/pty_terminal.h"

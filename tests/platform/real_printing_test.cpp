@@ -13,7 +13,7 @@
 #include "app/run_program.h"
 #include "console/console.h"
 #include "platform/cups_printer.h"
-#include "platform/headless_host.h"
+#include "tests/support/headless_host.h"
 #include "private_cups_server.h"
 
 namespace orthix {

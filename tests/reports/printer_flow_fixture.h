@@ -10,7 +10,7 @@
 
 #include "record/program_record.h"
 #include "console/console.h"
-#include "platform/headless_host.h"
+#include "tests/support/headless_host.h"
 #include "report_test_support.h"
 #include "reports/missed_on_printer.h"
 #include "tests/support/page_text.h"

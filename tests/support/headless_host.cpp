@@ -1,6 +1,6 @@
 // The headless host: scripted keys on a virtual clock that every wait moves
 // forward at once.
-#include "platform/headless_host.h"
+#include "tests/support/headless_host.h"
 
 #include <cmath>
 
