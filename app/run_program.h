@@ -13,7 +13,7 @@ int run_program(Console& console, ProgramRecord& record);
 
 // The settings and the session's record back to their reset values (speed 0,
 // sound on, nothing counted); any tone still sounding is stopped. The word
-// list keeps its place.
+// source keeps its place.
 void reset_program_state(Console& console, ProgramRecord& record);
 
 }  // namespace orthix

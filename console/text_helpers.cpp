@@ -167,4 +167,16 @@ std::string to_lower(std::string_view text) {
   return s;
 }
 
+std::string fold_case(std::string_view text) {
+  // Capital and small letter, by code.
+  constexpr std::uint8_t kPairs[][2] = {{144, 130}, {142, 132}, {143, 134}, {146, 145},
+                                        {128, 135}, {165, 164}, {153, 148}, {154, 129}};
+  std::string s = to_lower(text);
+  for (char& c : s) {
+    for (const auto& pair : kPairs)
+      if (static_cast<std::uint8_t>(c) == pair[0]) c = static_cast<char>(pair[1]);
+  }
+  return s;
+}
+
 }  // namespace orthix

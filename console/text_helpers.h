@@ -25,5 +25,8 @@ std::string format_number(std::int16_t n);
 
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);
+// The case the drill judges in: to_lower, and the capitals of code page 437
+// that have a small letter there too (É é, Ä ä, Å å, Æ æ, Ç ç, Ñ ñ, Ö ö, Ü ü).
+std::string fold_case(std::string_view text);
 
 }  // namespace orthix

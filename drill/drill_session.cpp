@@ -12,6 +12,7 @@
 #include "console/tone.h"
 #include "drill/correct_feedback.h"
 #include "drill/incorrect_feedback.h"
+#include "drill/word_draw.h"
 #include "widgets/drawing.h"
 #include "widgets/message_box.h"
 
@@ -20,7 +21,6 @@ namespace orthix {
 namespace {
 
 constexpr std::int16_t kLargestCount = 100;
-constexpr int kDrawableWords = 350;
 
 const std::string kBlankBar(30, ' ');
 constexpr char kPlaceholder = cp437::kSmallSquare;
@@ -44,15 +44,19 @@ std::int16_t word_column_for(std::size_t length) {
   return round_half_even(20.0f - static_cast<float>(length) / 2.0f);
 }
 
-// 1 to 350: the last 50 words of the list are loaded but never drawn.
-std::int16_t draw_word_index(Console& console) {
-  const float scaled = console.random_unit() * static_cast<float>(kDrawableWords);
-  return static_cast<std::int16_t>(static_cast<int>(scaled) + 1);
+// The pass's word: from the built-in table, lower-cased there, or the own
+// list's next word as written.
+std::string next_word(Console& console, SessionRecord& session, WordSource& source) {
+  if (source.own) return draw_own_word(console, *source.own);
+  std::string& word = session.words[static_cast<std::size_t>(draw_word_index(console))];
+  word = to_lower(word);
+  return word;
 }
 
 // One pass: the word flashed, hidden, typed, judged and recorded. Returns the
 // key that closed the feedback screen.
-KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord& session, std::int16_t word_number) {
+KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord& session, WordSource& source,
+                      std::int16_t word_number) {
   console.clear_screen();
   console.set_color(pc::cyan, pc::blue);
   console.locate(1, 1);
@@ -61,15 +65,13 @@ KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord&
   console.write_text(block_bar(40));
   if (settings.sound_on()) play(console, kPassTones);
 
-  const std::int16_t word_index = draw_word_index(console);
+  const std::string word = next_word(console, session, source);
   console.set_color(pc::light_grey, pc::blue);
   console.locate(5, 16);
   console.write_text("Word #");
   console.write_number(word_number);
   console.end_line();
 
-  std::string& word = session.words[static_cast<std::size_t>(word_index)];
-  word = to_lower(word);
   const std::int16_t word_column = word_column_for(word.size());
 
   console.set_color(pc::light_grey, std::nullopt);
@@ -95,10 +97,9 @@ KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord&
   console.locate(13, word_column, 1, 0, 7);
   const std::string entry = console.input_line("");
   console.set_color(pc::white, pc::blue);
-  const std::string answer = to_lower(entry);
   console.locate(std::nullopt, std::nullopt, 0, 7, 0);
 
-  if (answer == word) {
+  if (fold_case(entry) == fold_case(word)) {
     session.record_right();
     return show_correct_feedback(console, settings);
   }
@@ -108,7 +109,7 @@ KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord&
 
 }  // namespace
 
-NextStep run_drill_session(Console& console, const Settings& settings, SessionRecord& session, WordList& word_list) {
+NextStep run_drill_session(Console& console, const Settings& settings, SessionRecord& session, WordSource& source) {
   console.set_color(pc::white, pc::blue);
   console.locate(12, 15);
   const std::string entry = console.input_line("How many words do you want to do? (1 - 100): ");
@@ -140,13 +141,16 @@ NextStep run_drill_session(Console& console, const Settings& settings, SessionRe
   console.sleep_seconds(3);
 
   std::int16_t word_number = 1;
-  word_list.rewind_word_list();
-  for (int slot = 1; slot <= kWordTableSize; ++slot) session.words[static_cast<std::size_t>(slot)] = word_list.next_word();
+  if (!source.own) {
+    source.built_in.rewind_word_list();
+    for (int slot = 1; slot <= kWordTableSize; ++slot)
+      session.words[static_cast<std::size_t>(slot)] = source.built_in.next_word();
+  }
   console.set_width(40);
 
   const std::int16_t passes = session.word_count;
   for (std::int16_t pass = 1; pass <= passes; ++pass) {
-    const KeyPress key = ask_one_word(console, settings, session, word_number);
+    const KeyPress key = ask_one_word(console, settings, session, source, word_number);
     ++word_number;
     if (key.upper_character() == 'Q') return NextStep::start_over;
   }

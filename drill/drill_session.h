@@ -5,11 +5,12 @@
 #include "record/next_step.h"
 #include "record/session_record.h"
 #include "record/settings.h"
-#include "record/word_list.h"
+#include "record/word_source.h"
 
 namespace orthix {
 
-// Every answer is recorded in `session` as it is judged.
-NextStep run_drill_session(Console& console, const Settings& settings, SessionRecord& session, WordList& word_list);
+// Every answer is recorded in `session` as it is judged. The words come from
+// the built-in list, or from the own list when the source has one.
+NextStep run_drill_session(Console& console, const Settings& settings, SessionRecord& session, WordSource& source);
 
 }  // namespace orthix

@@ -1,18 +1,18 @@
 // The program's whole record, split by how long each part lives: the word
-// list for the whole run, the settings and the last session's record until
+// source for the whole run, the settings and the last session's record until
 // the next start over.
 #pragma once
 
 #include "record/session_record.h"
 #include "record/settings.h"
-#include "record/word_list.h"
+#include "record/word_source.h"
 
 namespace orthix {
 
 struct ProgramRecord {
   Settings settings;
   SessionRecord session;
-  WordList word_list;
+  WordSource words;
 };
 
 }  // namespace orthix

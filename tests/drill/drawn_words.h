@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "record/word_list.h"
@@ -38,6 +39,24 @@ inline std::vector<int> expected_slots(std::uint32_t state, int count) {
     slots.push_back(static_cast<int>(unit * 350.0f) + 1);
   }
   return slots;
+}
+
+// The order an own list of n words is asked in over `rounds` rounds from
+// `state`: each round starts from 0..n-1 in order, and for i from n-1 down to
+// 1 place i swaps with place int(unit * (i + 1)) of the next generator value.
+inline std::vector<std::size_t> expected_rounds(std::uint32_t state, std::size_t n, int rounds) {
+  std::vector<std::size_t> asked;
+  for (int r = 0; r < rounds; ++r) {
+    std::vector<std::size_t> order(n);
+    for (std::size_t k = 0; k < n; ++k) order[k] = k;
+    for (std::size_t i = n - 1; i >= 1; --i) {
+      state = static_cast<std::uint32_t>((std::uint64_t{state} * 16598013u + 12820163u) % (1u << 24));
+      const float unit = static_cast<float>(state) / 16777216.0f;
+      std::swap(order[i], order[static_cast<std::size_t>(unit * static_cast<float>(i + 1))]);
+    }
+    asked.insert(asked.end(), order.begin(), order.end());
+  }
+  return asked;
 }
 
 // The column a word of `length` letters starts at on the 40-column row.

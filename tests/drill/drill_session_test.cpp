@@ -42,7 +42,7 @@ struct Drill {
   RecordingHost host;
   Console console{host};
   ProgramRecord state;
-  WordList list;
+  WordSource source;
   std::optional<NextStep> result;
 
   Drill() {
@@ -56,7 +56,7 @@ struct Drill {
   // script does not have.
   bool run() {
     try {
-      result = run_drill_session(console, state.settings, state.session, list);
+      result = run_drill_session(console, state.settings, state.session, source);
       return true;
     } catch (const HeadlessHost::OutOfKeys&) {
       return false;

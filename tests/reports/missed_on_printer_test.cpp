@@ -16,6 +16,7 @@
 namespace orthix {
 namespace {
 
+using testing::expected_report;
 using testing::missed_list;
 using testing::PrinterFlow;
 
@@ -50,23 +51,6 @@ TEST_F(PrinterFlow, WaitsOnTheFirstScreenBeforeTesting) {
   EXPECT_FALSE(print());
   EXPECT_EQ(host.reads, 0);
   expect_first_screen();
-}
-
-// The report as the printer receives it.
-std::string expected_report(const std::string& score, const std::string& count,
-                            const std::array<std::string, 51>& slot) {
-  std::string r = "\r\n\r\n\r\n";
-  r += std::string(34, ' ') + " You got " + score + "\r\n";
-  r += std::string(31, ' ') + "correct out of " + count + "\r\n";
-  r += "\r\n\r\n";
-  r += std::string(29, ' ') + "Words you missed were...\r\n";
-  r += "\r\n\r\n";
-  for (int k = 1; k <= 25; ++k) {
-    const std::string& odd = slot[static_cast<std::size_t>(2 * k - 1)];
-    if (k > 1) r += "\r\n";
-    r += std::string(14, ' ') + odd + std::string(42 - odd.size(), ' ') + slot[static_cast<std::size_t>(2 * k)] + "\r\n";
-  }
-  return r;
 }
 
 std::vector<std::string> lines_of(const std::string& bytes) {

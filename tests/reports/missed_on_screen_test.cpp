@@ -57,8 +57,9 @@ TEST_P(MissedOnScreen, ListsTheSlotsInFixedZones) {
   EXPECT_EQ(h.row(2), placed({{32, c.row2}}));
   EXPECT_EQ(h.row(3), placed({{30, "Words you missed were..."}}));
   EXPECT_EQ(h.row(4), std::string(80, '\xCD'));
-  for (int k = 0; k < 16; ++k) {
-    EXPECT_EQ(h.row(5 + k), placed({{15, s[3 * k + 1]}, {29, s[3 * k + 2]}, {43, s[3 * k + 3]}})) << "row " << 5 + k;
+  for (std::size_t k = 0; k < 16; ++k) {
+    EXPECT_EQ(h.row(5 + static_cast<int>(k)), placed({{15, s[3 * k + 1]}, {29, s[3 * k + 2]}, {43, s[3 * k + 3]}}))
+        << "row " << 5 + k;
   }
   EXPECT_EQ(h.row(21), placed({{15, s[49]}, {29, s[50]}}));
   for (int r = 22; r <= 24; ++r) EXPECT_EQ(h.row(r), std::string(80, ' ')) << "row " << r;

@@ -1,0 +1,108 @@
+// Reading a word file line by line (see word_list_reader.h).
+#include "record/word_list_reader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+#include "console/cp437_table.h"
+#include "console/utf8.h"
+
+namespace orthix {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Letters beyond ASCII that code page 437 has: Ç ü é â ä à å ç ê ë è ï î ì
+// Ä Å É æ Æ ô ö ò û ù ÿ Ö Ü (128-154), á í ó ú ñ Ñ (160-165) and ß (225).
+bool is_accented_letter(std::uint8_t code) {
+  return (code >= 128 && code <= 154) || (code >= 160 && code <= 165) || code == 225;
+}
+
+bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+// The entry as the user wrote it, quoted for a message; control characters
+// and bytes that are not UTF-8 are shown as \xHH, never sent to the terminal.
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const Utf8Sequence s = decode_utf8(text.substr(i));
+    const bool printable = s.status == Utf8Sequence::Status::complete && s.character >= 0x20 &&
+                           s.character != 0x7F && !(s.character >= 0x80 && s.character < 0xA0);
+    if (printable) {
+      out.append(text.substr(i, s.length));
+      i += s.length;
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
+      out += hex;
+      ++i;
+    }
+  }
+  return out + "\"";
+}
+
+// One entry's code-page-437 text, or what is wrong with it.
+std::variant<std::string, std::string> convert_entry(std::string_view entry) {
+  const std::string shown = quoted(entry);
+  if (entry.find(',') != std::string_view::npos) return shown + " contains a comma";
+  if (entry.find('"') != std::string_view::npos) return shown + " contains a double quote";
+  std::string text;
+  std::size_t i = 0;
+  while (i < entry.size()) {
+    const Utf8Sequence s = decode_utf8(entry.substr(i));
+    if (s.status != Utf8Sequence::Status::complete) return shown + " is not UTF-8 text";
+    const std::string character = quoted(entry.substr(i, s.length));
+    i += s.length;
+    const char32_t c = s.character;
+    if (is_ascii_letter(c) || c == U'\'' || c == U'-') {
+      text += static_cast<char>(c);
+    } else if (c == U' ') {
+      if (!text.empty() && text.back() == ' ') return shown + " has two blanks in a row";
+      text += ' ';
+    } else if (c < 0x80) {
+      return shown + " contains " + character + ", which is not a letter, apostrophe, hyphen or blank";
+    } else if (const std::optional<std::uint8_t> code = cp437_code_for(c); !code) {
+      return shown + " contains " + character + ", which code page 437 lacks";
+    } else if (!is_accented_letter(*code)) {
+      return shown + " contains " + character + ", which is not a letter, apostrophe, hyphen or blank";
+    } else {
+      text += static_cast<char>(*code);
+    }
+  }
+  if (text.size() > kLongestEntry) return shown + " is longer than 13 characters";
+  return text;
+}
+
+}  // namespace
+
+std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes) {
+  if (bytes.size() > kLargestWordFile) return WordListProblem{0, "larger than 1 MiB"};
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+
+  std::vector<std::string> words;
+  std::size_t line_number = 0;
+  while (!bytes.empty()) {
+    ++line_number;
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+
+    while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && is_blank(line.back())) line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+
+    auto entry = convert_entry(line);
+    if (auto* message = std::get_if<1>(&entry)) return WordListProblem{line_number, std::move(*message)};
+    if (words.size() == kMostEntries) return WordListProblem{line_number, "more than 10000 entries"};
+    words.push_back(std::move(std::get<0>(entry)));
+  }
+  if (words.empty()) return WordListProblem{0, "no words in the list"};
+  return words;
+}
+
+}  // namespace orthix

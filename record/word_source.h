@@ -1,0 +1,27 @@
+// Where a run's words come from: the built-in list, or the user's own list
+// (a word file) with the shuffled round that is being asked. Lives for the
+// whole run, so a round goes on from one session to the next.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "record/word_list.h"
+
+namespace orthix {
+
+struct OwnWordList {
+  std::string name;                // the file as the user named it
+  std::vector<std::string> words;  // code-page-437 texts, as written
+  std::vector<std::size_t> round;  // this round's order, indices into words
+  std::size_t next = 0;            // the next place in round; at its end a new round starts
+};
+
+struct WordSource {
+  WordList built_in;
+  std::optional<OwnWordList> own;
+};
+
+}  // namespace orthix

@@ -1,0 +1,89 @@
+// The word file reader: what it accepts and turns into code-page-437 texts,
+// and every refusal with the line and the message the user sees.
+#include "record/word_list_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orthix {
+namespace {
+
+struct Accepted {
+  const char* label;
+  std::string file;
+  std::vector<std::string> words;
+};
+
+TEST(WordListReader, AcceptsTheOdditiesOfRealFiles) {
+  const Accepted cases[] = {
+      {"plain", "cat\ndog\n", {"cat", "dog"}},
+      {"no final line end", "cat\ndog", {"cat", "dog"}},
+      {"byte-order mark and CR LF", "\xEF\xBB\xBF" "cat\r\ndog\r\n", {"cat", "dog"}},
+      {"comments and blank lines", "# week 3\n\ncat\n   \n  # indented comment\ndog\n", {"cat", "dog"}},
+      {"blanks around", "  \tcat \t\r\n dog  \n", {"cat", "dog"}},
+      {"duplicates kept", "cat\ncat\ndog\n", {"cat", "cat", "dog"}},
+      {"phrase, apostrophe, hyphen", "ice cream\ndon't\nmother-in-law\n", {"ice cream", "don't", "mother-in-law"}},
+      {"capitals kept", "Paris\n", {"Paris"}},
+      {"accented letters to code page 437", "naïve\ncafé\nÉcole\nStraße\nniño\n",
+       {"na\x8Bve", "caf\x82", "\x90" "cole", "Stra\xE1" "e", "ni\xA4o"}},
+      {"13 characters", "schizophrenia\nice cream bar\n", {"schizophrenia", "ice cream bar"}},
+  };
+  for (const Accepted& c : cases) {
+    const auto read = read_word_list(c.file);
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read)) << c.label;
+    EXPECT_EQ(std::get<std::vector<std::string>>(read), c.words) << c.label;
+  }
+}
+
+struct Refused {
+  const char* label;
+  std::string file;
+  WordListProblem problem;
+};
+
+TEST(WordListReader, RefusesABadEntryWithItsLineAndWhatIsWrong) {
+  const Refused cases[] = {
+      {"comma, counted lines", "cat\n# c\n\nnaïve,\n", {4, "\"naïve,\" contains a comma"}},
+      {"double quote", "say \"hi\"\n", {1, "\"say \"hi\"\" contains a double quote"}},
+      {"not in code page 437", "cat\nŁódź\n", {2, "\"Łódź\" contains \"Ł\", which code page 437 lacks"}},
+      {"not a letter", "r2d2\n", {1, "\"r2d2\" contains \"2\", which is not a letter, apostrophe, hyphen or blank"}},
+      {"a code-page symbol", "½ cup\n", {1, "\"½ cup\" contains \"½\", which is not a letter, apostrophe, hyphen or blank"}},
+      {"tab inside", "ice\tcream\n",
+       {1, "\"ice\\x09cream\" contains \"\\x09\", which is not a letter, apostrophe, hyphen or blank"}},
+      {"two blanks", "ice  cream\n", {1, "\"ice  cream\" has two blanks in a row"}},
+      {"longer than 13", "cat\nabcdefghijklmn\n", {2, "\"abcdefghijklmn\" is longer than 13 characters"}},
+      {"not UTF-8", "caf\xE9\n", {1, "\"caf\\xE9\" is not UTF-8 text"}},
+      {"escape sequence never echoed", "\x1B[2Jx\n",
+       {1, "\"\\x1B[2Jx\" contains \"\\x1B\", which is not a letter, apostrophe, hyphen or blank"}},
+      {"empty file", "", {0, "no words in the list"}},
+      {"comments only", "# nothing yet\n\n  \r\n", {0, "no words in the list"}},
+  };
+  for (const Refused& c : cases) {
+    const auto read = read_word_list(c.file);
+    ASSERT_TRUE(std::holds_alternative<WordListProblem>(read)) << c.label;
+    EXPECT_EQ(std::get<WordListProblem>(read), c.problem) << c.label << ": " << std::get<WordListProblem>(read).message;
+  }
+}
+
+TEST(WordListReader, HoldsAtMostTenThousandEntriesAndOneMebibyte) {
+  std::string file;
+  for (int i = 0; i < 10000; ++i) file += "cat\n";
+  const auto full = read_word_list(file);
+  ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(full));
+  EXPECT_EQ(std::get<std::vector<std::string>>(full).size(), 10000u);
+
+  const auto over = read_word_list(file + "# a comment is no entry\ndog\n");
+  ASSERT_TRUE(std::holds_alternative<WordListProblem>(over));
+  EXPECT_EQ(std::get<WordListProblem>(over), (WordListProblem{10002, "more than 10000 entries"}));
+
+  std::string large(kLargestWordFile, '#');
+  large[0] = 'a';
+  large[1] = '\n';
+  EXPECT_TRUE(std::holds_alternative<std::vector<std::string>>(read_word_list(large)));
+  EXPECT_EQ(std::get<WordListProblem>(read_word_list(large + "\n")), (WordListProblem{0, "larger than 1 MiB"}));
+}
+
+}  // namespace
+}  // namespace orthix
