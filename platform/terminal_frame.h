@@ -11,8 +11,6 @@
 
 namespace orthix {
 
-inline constexpr int kPictureRows = 25;
-inline constexpr int kPictureColumns = 80;
 // Blinking cells change phase this often: on, off, on... about twice a second.
 inline constexpr double kBlinkHalfPeriod = 0.25;
 

@@ -6,22 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "console/page.h"
 #include "console/picture.h"
 #include "platform/headless_host.h"
 
 namespace orthix::testing {
 
-struct ShownPicture {
+struct ShownPicture : Picture {
   double at = 0;
-  int width = 80;
-  Page page;
-  int cursor_row = 1;
-  int cursor_column = 1;
-  bool cursor_visible = false;
-  CursorShape cursor_shape{};
 
-  const Cell& cell(int row, int column) const { return page.at(row, column); }
   std::string text(int row, int from, int to) const {
     std::string s;
     for (int c = from; c <= to; ++c) s += static_cast<char>(cell(row, c).code);
@@ -35,8 +27,7 @@ class RecordingHost : public HeadlessHost {
 
   void present(const Picture& picture) override {
     HeadlessHost::present(picture);
-    shown.push_back(ShownPicture{virtual_now, picture.width, *picture.page, picture.cursor_row, picture.cursor_column,
-                                 picture.cursor_visible, picture.cursor_shape});
+    shown.push_back(ShownPicture{picture, virtual_now});
   }
 };
 

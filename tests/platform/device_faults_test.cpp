@@ -112,16 +112,24 @@ TEST_F(DeviceFaults, TheProgramGoesOnWhenItsSoundDeviceFailsMidway) {
   EXPECT_EQ(t.wait_exit(10), 0);
 }
 
-// A host on virtual time whose printer is a real parallel-port printer.
+// A host on virtual time whose printer is a real parallel-port printer,
+// taken to be ready (a fifo has no status register).
 class PortHost : public HeadlessHost {
  public:
-  explicit PortHost(Printer& printer) : printer_(printer) {}
-  int printer_status() override { return kPrinterReady; }
-  void printer_send(std::string_view bytes) override { printer_.send(bytes); }
-  void printer_finish() override { printer_.finish(); }
+  explicit PortHost(Printer& port) : ready_port_(port) {}
+  Printer& printer() override { return ready_port_; }
 
  private:
-  Printer& printer_;
+  class ReadyPort : public Printer {
+   public:
+    explicit ReadyPort(Printer& port) : port_(port) {}
+    int status() override { return kPrinterReady; }
+    void print(std::string_view printout) override { port_.print(printout); }
+
+   private:
+    Printer& port_;
+  };
+  ReadyPort ready_port_;
 };
 
 ProgramState session_with_misses() {
