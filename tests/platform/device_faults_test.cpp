@@ -23,6 +23,7 @@
 #include "platform/headless_host.h"
 #include "platform/parallel_port_printer.h"
 #include "reports/missed_on_printer.h"
+#include "tests/platform/support/clock_tick.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
 
@@ -68,9 +69,9 @@ TEST_F(DeviceFaults, SoundDeviceFailingMidwayLeavesTheSpeakerTimedOnly) {
   for (int pass = 0; pass < 8; ++pass) {
     for (int f : {1503, 752, 501, 376, 301}) {
       const auto before = std::chrono::steady_clock::now();
-      speaker->start_tone(f, 1 / 18.2);
+      speaker->start_tone(f, testing::kTick);
       EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms) << "handing over a tone never blocks";
-      std::this_thread::sleep_for(std::chrono::duration<double>(1 / 18.2));
+      std::this_thread::sleep_for(std::chrono::duration<double>(testing::kTick));
     }
   }
   auto drained = std::async(std::launch::async, [&] { speaker->drain(); });
