@@ -12,7 +12,7 @@
 #include "platform/no_printer.h"
 #include "platform/parallel_port_printer.h"
 #include "platform/real_devices.h"
-#include "private_cups_server.h"
+#include "tests/platform/support/private_cups_server.h"
 
 namespace orthix {
 namespace {

@@ -14,7 +14,7 @@
 #include "console/console.h"
 #include "platform/cups_printer.h"
 #include "platform/headless_host.h"
-#include "private_cups_server.h"
+#include "tests/platform/support/private_cups_server.h"
 
 namespace orthix {
 namespace {
