@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/printer.h"
+#include "console/speaker.h"
+
 namespace orthix {
 
 Console::Console(Host& host) : host_(host) {}
@@ -89,7 +92,7 @@ void Console::play_tone(int frequency, double ticks) {
   // A tone that had to wait follows the one before without a gap on the
   // program's clock, however late the wait woke.
   const double start = busy ? speaker_free_at_ : host_.now();
-  host_.start_tone(frequency, seconds);
+  host_.speaker().start_tone(frequency, seconds);
   speaker_free_at_ = start + seconds;
 }
 
@@ -103,41 +106,19 @@ void Console::beep() {
 }
 
 void Console::silence() {
-  host_.silence();
+  host_.speaker().silence();
   speaker_free_at_ = 0.0;
 }
 
-int Console::printer_status() { return host_.printer_status(); }
+int Console::printer_status() { return host_.printer().status(); }
 
-void Console::flush_printer() {
-  const std::string bytes = printer_.take_output();
-  if (!bytes.empty()) host_.printer_send(bytes);
-}
-
-void Console::printer_write_text(std::string_view text) {
-  printer_.write_text(text);
-  flush_printer();
-}
-void Console::printer_end_line() {
-  printer_.end_line();
-  flush_printer();
-}
-void Console::printer_write_line(std::string_view text) {
-  printer_.write_line(text);
-  flush_printer();
-}
-void Console::printer_write_number(std::int16_t n) {
-  printer_.write_number(n);
-  flush_printer();
-}
-void Console::printer_write_zoned(std::string_view text) {
-  printer_.write_zoned(text);
-  flush_printer();
-}
-void Console::printer_tab_to(int n) {
-  printer_.tab_to(n);
-  flush_printer();
-}
-void Console::printer_end_printout() { host_.printer_finish(); }
+// The channel keeps the printout until it ends; the printer gets it whole.
+void Console::printer_write_text(std::string_view text) { printer_.write_text(text); }
+void Console::printer_end_line() { printer_.end_line(); }
+void Console::printer_write_line(std::string_view text) { printer_.write_line(text); }
+void Console::printer_write_number(std::int16_t n) { printer_.write_number(n); }
+void Console::printer_write_zoned(std::string_view text) { printer_.write_zoned(text); }
+void Console::printer_tab_to(int n) { printer_.tab_to(n); }
+void Console::printer_end_printout() { host_.printer().print(printer_.take_printout()); }
 
 }  // namespace orthix

@@ -88,7 +88,7 @@ class Console {
   void printer_write_number(std::int16_t n);
   void printer_write_zoned(std::string_view text);
   void printer_tab_to(int n);
-  // The printout is complete; the host hands it over as one job.
+  // The printout is complete: the host's printer gets it whole, at once.
   void printer_end_printout();
 
   // --- for the layers below and for tests -----------------------------------
@@ -97,6 +97,8 @@ class Console {
   TypeAheadBuffer& keys() { return keys_; }
   Host& host() { return host_; }
   const RandomGenerator& random() const { return random_; }
+  // The printer line and the printout under way.
+  const PrinterChannel& printer_channel() const { return printer_; }
   // Moment the speaker is free again, on the host's monotonic clock.
   double speaker_free_at() const { return speaker_free_at_; }
 
@@ -115,7 +117,6 @@ class Console {
 
  private:
   void store_key(KeyPress key);
-  void flush_printer();
 
   Host& host_;
   Screen screen_;

@@ -5,12 +5,16 @@
 
 #include <limits>
 #include <optional>
-#include <string_view>
 
 #include "console/key_press.h"
 #include "console/picture.h"
 
 namespace orthix {
+
+// The devices a host hands out (console/speaker.h, console/printer.h); the
+// screens never reach them but through the console.
+class Printer;
+class Speaker;
 
 struct TimeOfDay {
   int hours = 0;
@@ -36,19 +40,12 @@ class Host {
   virtual double now() = 0;
   virtual TimeOfDay time_of_day() = 0;
 
-  // Start a tone (frequency 0: a rest) of the given length now; the console
-  // never starts one before the previous one has ended. Never blocks.
-  virtual void start_tone(int frequency, double seconds) = 0;
-  // Stop the sounding tone and forget any not yet sounded.
-  virtual void silence() = 0;
+  // The speaker that sounds the tones the console times.
+  virtual Speaker& speaker() = 0;
+  // The printer that takes each finished printout.
+  virtual Printer& printer() = 0;
+  // The terminal's bell (the full keyboard buffer, the line editor's refusals).
   virtual void ring_bell() = 0;
-
-  // The first parallel port's status byte: 223 when the printer is ready.
-  virtual int printer_status() = 0;
-  // Bytes of the printout under way.
-  virtual void printer_send(std::string_view bytes) = 0;
-  // The printout is complete: a spooling backend hands it over as one job.
-  virtual void printer_finish() = 0;
 };
 
 }  // namespace orthix

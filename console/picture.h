@@ -1,7 +1,12 @@
-// What the display shows at one moment: the visible page at the current
-// width and the hardware cursor. Handed to the host to present.
+// What the display shows at one moment: a copy of the visible page's cells at
+// the current width and the hardware cursor. Handed to the host to present;
+// two pictures are equal when the display would show the same.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
+#include "console/cell.h"
 #include "console/page.h"
 
 namespace orthix {
@@ -13,14 +18,21 @@ struct CursorShape {
 };
 
 struct Picture {
-  const Page* page = nullptr;
+  // The visible page's 25 rows of 80 cells; at width 40 only the first 40
+  // of each row are on view.
+  std::array<Cell, kRows * kMaxColumns> cells{};
   int width = 80;
   int cursor_row = 1;
   int cursor_column = 1;
   bool cursor_visible = false;
   CursorShape cursor_shape{};
 
-  const Cell& cell(int row, int column) const { return page->at(row, column); }
+  const Cell& cell(int row, int column) const {
+    return cells[static_cast<std::size_t>((row - 1) * kMaxColumns + (column - 1))];
+  }
+  Cell& cell(int row, int column) { return cells[static_cast<std::size_t>((row - 1) * kMaxColumns + (column - 1))]; }
+
+  friend bool operator==(const Picture&, const Picture&) = default;
 };
 
 }  // namespace orthix

@@ -8,7 +8,7 @@
 namespace orthix {
 
 void PrinterChannel::put(char c) {
-  output_ += c;
+  printout_ += c;
   if (++column_ > kWidth) end_line();
 }
 
@@ -18,7 +18,7 @@ void PrinterChannel::write_text(std::string_view text) {
 }
 
 void PrinterChannel::end_line() {
-  output_ += "\r\n";
+  printout_ += "\r\n";
   column_ = 1;
 }
 
@@ -41,9 +41,9 @@ void PrinterChannel::write_zoned(std::string_view text) {
 
 void PrinterChannel::tab_to(int n) { carry_out(tab_move(n, column_, kWidth)); }
 
-std::string PrinterChannel::take_output() {
+std::string PrinterChannel::take_printout() {
   std::string s;
-  s.swap(output_);
+  s.swap(printout_);
   return s;
 }
 

@@ -1,6 +1,6 @@
 // The printer channel: the screen's placement rules on an 80-column line with
-// its own column, CR LF line ends and no pending wrap. It only produces bytes;
-// the console hands them to the host.
+// its own column, CR LF line ends and no pending wrap. It keeps the whole
+// printout; the console hands it to the host's printer when it ends.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +23,16 @@ class PrinterChannel {
   void tab_to(int n);
 
   int column() const { return column_; }
-  // The bytes produced since the last call.
-  std::string take_output();
+  // The printout so far.
+  const std::string& printout() const { return printout_; }
+  // The printout so far, which starts afresh.
+  std::string take_printout();
 
  private:
   void put(char c);
   void carry_out(PrintMove move);
   int column_ = 1;
-  std::string output_;
+  std::string printout_;
 };
 
 }  // namespace orthix

@@ -118,7 +118,7 @@ void Screen::tab_to(int n) { carry_out(tab_move(n, active_ref().position.column,
 Picture Screen::picture() const {
   Picture pic;
   const Page& p = pages_[static_cast<std::size_t>(visible_)];
-  pic.page = &p;
+  pic.cells = p.cells;
   pic.width = width_;
   pic.cursor_row = std::clamp(p.position.row, 1, kRows);
   pic.cursor_column = std::clamp(p.position.column, 1, width_);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/speaker.h"
+#include "console/speaker.h"
 
 namespace orthix {
 

@@ -80,14 +80,10 @@ int CupsPrinter::status() {
   return ready ? kPrinterReady : 0;
 }
 
-void CupsPrinter::send(std::string_view bytes) { printout_.append(bytes); }
-
 // One Print-Job request carrying the whole printout. (libcups' job helpers
 // look the destination up again first, and that lookup ignores the
 // connection's time limit.)
-void CupsPrinter::finish() {
-  const std::string printout = std::move(printout_);
-  printout_.clear();
+void CupsPrinter::print(std::string_view printout) {
   if (printout.empty()) return;
   Connection http;
   if (!http) return;

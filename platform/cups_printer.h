@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/printer.h"
+#include "console/printer.h"
 
 namespace orthix {
 
@@ -20,10 +20,9 @@ class CupsPrinter : public Printer {
   // Ready (223) while the destination is not stopped and accepts jobs; not
   // ready (0) also when the server does not answer within a few seconds.
   int status() override;
-  void send(std::string_view bytes) override;
   // Hands the printout to the server as one job; a server that does not take
   // it within a few seconds is given up on.
-  void finish() override;
+  void print(std::string_view printout) override;
 
   const std::string& destination() const { return name_; }
 
@@ -32,7 +31,6 @@ class CupsPrinter : public Printer {
   std::string printer_uri() const;
 
   std::string name_;
-  std::string printout_;
 };
 
 }  // namespace orthix

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/cp437_glyphs.h"
+#include "console/cp437_table.h"
+#include "console/utf8.h"
 
 namespace orthix {
 namespace {
@@ -218,38 +219,18 @@ DecodedKey decode_escape(std::string_view bytes, bool input_paused) {
 }
 
 // One UTF-8 character as its code-page-437 code.
-DecodedKey decode_utf8(std::string_view bytes, bool input_paused) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t size = 0;
-  char32_t value = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    size = 2;
-    value = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    size = 3;
-    value = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    size = 4;
-    value = lead & 0x07;
-  } else {
-    return rejected(1);
+DecodedKey decode_typed_character(std::string_view bytes, bool input_paused) {
+  const Utf8Sequence s = decode_utf8(bytes);
+  switch (s.status) {
+    case Utf8Sequence::Status::partial:
+      return input_paused ? rejected(s.length) : partial();
+    case Utf8Sequence::Status::malformed:
+      return rejected(s.length);
+    case Utf8Sequence::Status::complete:
+      break;
   }
-  for (std::size_t i = 1; i < size; ++i) {
-    if (i == bytes.size()) return input_paused ? rejected(i) : partial();
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    unsigned char low = 0x80, high = 0xBF;
-    if (i == 1) {
-      // No over-long forms, no surrogates, nothing beyond U+10FFFF.
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    }
-    if (c < low || c > high) return rejected(i);
-    value = (value << 6) | (c & 0x3F);
-  }
-  const std::optional<std::uint8_t> code = cp437_code_for(value);
-  return code ? complete(KeyPress::character(*code), size) : rejected(size);
+  const std::optional<std::uint8_t> code = cp437_code_for(s.character);
+  return code ? complete(KeyPress::character(*code), s.length) : rejected(s.length);
 }
 
 bool starts_with(std::string_view text, std::string_view prefix) {
@@ -290,7 +271,7 @@ DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) const {
   if (first == 0x7F) return complete(KeyPress::character(8), 1);  // the Backspace key sends DEL
   if (first == 0) return rejected(1);
   if (first < 0x80) return complete(KeyPress::character(first), 1);
-  return decode_utf8(bytes, input_paused);
+  return decode_typed_character(bytes, input_paused);
 }
 
 }  // namespace orthix

@@ -47,12 +47,10 @@ int ParallelPortPrinter::status() {
   return port_status_byte(status_register);
 }
 
-void ParallelPortPrinter::send(std::string_view bytes) { printout_.append(bytes); }
-
-void ParallelPortPrinter::finish() {
+void ParallelPortPrinter::print(std::string_view printout) {
   using Clock = std::chrono::steady_clock;
   const auto give_up = std::chrono::duration<double>(give_up_seconds_);
-  std::string_view rest = printout_;
+  std::string_view rest = printout;
   auto last_progress = Clock::now();
   while (!rest.empty()) {
     const ssize_t n = ::write(fd_, rest.data(), rest.size());
@@ -67,7 +65,6 @@ void ParallelPortPrinter::finish() {
     if (Clock::now() - last_progress >= give_up) break;
     std::this_thread::sleep_for(kRetryPause);
   }
-  printout_.clear();
 }
 
 }  // namespace orthix

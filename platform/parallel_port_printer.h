@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/printer.h"
+#include "console/printer.h"
 
 namespace orthix {
 
@@ -26,16 +26,14 @@ class ParallelPortPrinter : public Printer {
   ParallelPortPrinter& operator=(const ParallelPortPrinter&) = delete;
 
   int status() override;
-  void send(std::string_view bytes) override;
   // Writes the printout; returns once it is written or abandoned.
-  void finish() override;
+  void print(std::string_view printout) override;
 
  private:
   ParallelPortPrinter(int fd, double give_up_seconds) : fd_(fd), give_up_seconds_(give_up_seconds) {}
 
   int fd_;
   double give_up_seconds_;
-  std::string printout_;
 };
 
 }  // namespace orthix

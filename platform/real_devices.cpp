@@ -4,6 +4,7 @@
 
 #include "platform/alsa_speaker.h"
 #include "platform/cups_printer.h"
+#include "platform/no_printer.h"
 #include "platform/parallel_port_printer.h"
 #include "platform/silent_speaker.h"
 

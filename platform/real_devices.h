@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/printer.h"
-#include "platform/speaker.h"
+#include "console/printer.h"
+#include "console/speaker.h"
 
 namespace orthix {
 

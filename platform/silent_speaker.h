@@ -1,7 +1,7 @@
 // A speaker that makes no sound: used where no sound device can be opened.
 #pragma once
 
-#include "platform/speaker.h"
+#include "console/speaker.h"
 
 namespace orthix {
 

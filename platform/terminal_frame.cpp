@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "console/cp437_table.h"
 #include "platform/cp437_glyphs.h"
 
 namespace orthix {
@@ -47,13 +48,13 @@ TerminalFrame compose_frame(const Picture& picture, int rows, int columns, bool 
   frame.columns = std::max(columns, 0);
   frame.cells.assign(static_cast<std::size_t>(frame.rows) * static_cast<std::size_t>(frame.columns),
                      TerminalCell{U' ', 7, 0});
-  if (frame.rows < kPictureRows || frame.columns < kPictureColumns) {
+  if (frame.rows < kRows || frame.columns < kMaxColumns) {
     place_notice(frame);
     return frame;
   }
 
-  const int top = (frame.rows - kPictureRows) / 2;
-  const int left = (frame.columns - kPictureColumns) / 2;
+  const int top = (frame.rows - kRows) / 2;
+  const int left = (frame.columns - kMaxColumns) / 2;
   const bool doubled = picture.width == 40;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= picture.width; ++column) {

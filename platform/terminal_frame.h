@@ -1,7 +1,7 @@
 // What a terminal of a given size shows for a PC picture: the 80 x 25 area
 // centred and the rest black, a 40-column cell drawn over two terminal
 // columns, blinking cells in their on or off phase, and a notice instead of
-// the picture when the terminal is too small. Pure; the terminal host sends it.
+// the picture when the terminal is too small. Pure; the terminal screen draws it.
 #pragma once
 
 #include <string>
@@ -11,8 +11,6 @@
 
 namespace orthix {
 
-inline constexpr int kPictureRows = 25;
-inline constexpr int kPictureColumns = 80;
 // Blinking cells change phase this often: on, off, on... about twice a second.
 inline constexpr double kBlinkHalfPeriod = 0.25;
 

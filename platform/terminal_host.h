@@ -1,25 +1,26 @@
 // The real host: the PC picture drawn in the user's terminal, keys read from
-// it, tones and the bell, the printer, the clocks. Takes the terminal over on
-// construction and gives it back as it found it on every way out.
+// it, the bell, the clocks, and the real speaker and printer it carries.
+// Takes the terminal over on construction and gives it back as it found it
+// on every way out.
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <string_view>
 
 #include "console/host.h"
-#include "platform/printer.h"
-#include "platform/speaker.h"
+#include "console/printer.h"
+#include "console/speaker.h"
+#include "platform/monotonic_clock.h"
+#include "platform/terminal_input.h"
+#include "platform/terminal_screen.h"
 
 namespace orthix {
 
 class TerminalHost : public Host {
  public:
-  // SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGWINCH get handlers that only set
-  // a flag, and are blocked except while the host waits for the terminal, so
-  // they arrive there. Call this before any thread is started (threads
-  // inherit the mask and so never take them).
-  static void take_signals();
+  // The host's signals get handlers that only set a flag, and are blocked
+  // except while the host waits for the terminal (see TerminalInput). Call
+  // this before any thread is started.
+  static void take_signals() { TerminalInput::take_signals(); }
 
   // Takes over the terminal on standard input and output. Throws
   // std::runtime_error when the terminal type is unknown.
@@ -36,16 +37,14 @@ class TerminalHost : public Host {
   std::optional<KeyPress> read_key(double deadline) override;
   double now() override;
   TimeOfDay time_of_day() override;
-  void start_tone(int frequency, double seconds) override;
-  void silence() override;
+  Speaker& speaker() override { return speaker_; }
+  Printer& printer() override { return printer_; }
   void ring_bell() override;
-  int printer_status() override;
-  void printer_send(std::string_view bytes) override;
-  void printer_finish() override;
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  MonotonicClock clock_;
+  TerminalScreen screen_;
+  TerminalInput input_{clock_};
   Speaker& speaker_;
   Printer& printer_;
 };

@@ -2,7 +2,6 @@
 // cannot be used is refused before the terminal is touched.
 #include "platform/terminal_type.h"
 
-#include <curses.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -14,7 +13,7 @@ std::optional<std::string> terminal_type_problem() {
   const char* term = std::getenv("TERM");
   const std::string type = term != nullptr && *term != '\0' ? std::string("'") + term + "'" : "(none)";
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != 0) {  // 0: OK
     return "unknown terminal type " + type + "; set TERM to your terminal";
   }
   const char* move = tigetstr(const_cast<char*>("cup"));

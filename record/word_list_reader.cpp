@@ -45,12 +45,13 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
-// One entry's code-page-437 text, or what is wrong with it.
-std::variant<std::string, std::string> convert_entry(std::string_view entry) {
+// What is wrong with an entry, if anything; its code-page-437 text goes to
+// `text`.
+std::optional<std::string> convert_entry(std::string_view entry, std::string& text) {
   const std::string shown = quoted(entry);
   if (entry.find(',') != std::string_view::npos) return shown + " contains a comma";
   if (entry.find('"') != std::string_view::npos) return shown + " contains a double quote";
-  std::string text;
+  text.clear();
   std::size_t i = 0;
   while (i < entry.size()) {
     const Utf8Sequence s = decode_utf8(entry.substr(i));
@@ -74,7 +75,7 @@ std::variant<std::string, std::string> convert_entry(std::string_view entry) {
     }
   }
   if (text.size() > kLongestEntry) return shown + " is longer than 13 characters";
-  return text;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -96,10 +97,10 @@ std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::stri
     while (!line.empty() && is_blank(line.back())) line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
 
-    auto entry = convert_entry(line);
-    if (auto* message = std::get_if<1>(&entry)) return WordListProblem{line_number, std::move(*message)};
+    std::string text;
+    if (auto problem = convert_entry(line, text)) return WordListProblem{line_number, std::move(*problem)};
     if (words.size() == kMostEntries) return WordListProblem{line_number, "more than 10000 entries"};
-    words.push_back(std::move(std::get<0>(entry)));
+    words.push_back(std::move(text));
   }
   if (words.empty()) return WordListProblem{0, "no words in the list"};
   return words;

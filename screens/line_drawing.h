@@ -8,9 +8,10 @@
 
 namespace orthix {
 
-// Every byte below 128 stays as it is; each line-drawing or shade character
-// of the table in line_drawing.cpp becomes its code-page-437 code. Anything
-// else becomes '?', which the screen tests would show at once.
+// Every byte below 128 stays as it is; each character of the code page's
+// upper half (the line-drawing characters and shades among them) becomes its
+// code-page-437 code. Anything else becomes '?', which the screen tests would
+// show at once.
 std::string to_code_page(std::string_view utf8);
 
 }  // namespace orthix

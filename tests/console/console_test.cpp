@@ -122,18 +122,27 @@ TEST_F(ConsoleTest, SilenceFreesTheSpeakerAtOnce) {
 }
 
 // Records the character the display showed at row 1, column 1 whenever a
-// tone or the bell starts (the picture refers to the live page, so the
-// character is taken when it is presented).
+// tone or the bell starts.
 struct SoundWatchingHost : HeadlessHost {
+  // Notes what is on view, then records the tone as the headless host does.
+  struct WatchingSpeaker : Speaker {
+    explicit WatchingSpeaker(SoundWatchingHost& host) : host(host) {}
+    void start_tone(int frequency, double seconds) override {
+      host.HeadlessHost::speaker().start_tone(frequency, seconds);
+      host.on_view_at_sound.push_back(host.shown);
+    }
+    void silence() override { host.HeadlessHost::speaker().silence(); }
+    void drain() override {}
+    SoundWatchingHost& host;
+  };
+
   unsigned char shown = 0;
   std::vector<unsigned char> on_view_at_sound;
+  WatchingSpeaker watching{*this};
+  Speaker& speaker() override { return watching; }
   void present(const Picture& picture) override {
     HeadlessHost::present(picture);
     shown = picture.cell(1, 1).code;
-  }
-  void start_tone(int frequency, double seconds) override {
-    HeadlessHost::start_tone(frequency, seconds);
-    on_view_at_sound.push_back(shown);
   }
   void ring_bell() override {
     HeadlessHost::ring_bell();
@@ -180,6 +189,19 @@ TEST_F(ConsoleTest, PrinterWritesReachTheHostAsOnePrintout) {
   console.printer_end_printout();
   ASSERT_EQ(host.printouts.size(), 1u);
   EXPECT_EQ(host.printouts[0], "\r\n  ab-4 \r\n");
+}
+
+TEST_F(ConsoleTest, APrintoutReachesThePrinterOnlyWhenItEnds) {
+  console.printer_write_line("one");
+  console.printer_write_zoned("two");
+  EXPECT_TRUE(host.printouts.empty());
+  EXPECT_EQ(console.printer_channel().printout(), "one\r\ntwo" + std::string(11, ' '));
+  console.printer_end_printout();
+  console.printer_write_line("three");
+  console.printer_end_printout();
+  console.printer_end_printout();
+  EXPECT_EQ(host.printouts, (std::vector<std::string>{"one\r\ntwo" + std::string(11, ' '), "three\r\n", ""}));
+  EXPECT_TRUE(console.printer_channel().printout().empty());
 }
 
 TEST_F(ConsoleTest, EditingCursorOverridesWhatLocateSaid) {

@@ -13,12 +13,12 @@ TEST(PrinterChannel, PairLineOfTheReport) {
   p.write_zoned("");
   p.write_zoned("");
   p.write_line("cow");
-  EXPECT_EQ(p.take_output(), std::string(14, ' ') + "zeppelin" + std::string(34, ' ') + "cow\r\n");
+  EXPECT_EQ(p.take_printout(), std::string(14, ' ') + "zeppelin" + std::string(34, ' ') + "cow\r\n");
   EXPECT_EQ(p.column(), 1);
   for (int i = 0; i < 3; ++i) p.write_zoned("");
   p.write_zoned("");
   p.write_line("");
-  EXPECT_EQ(p.take_output(), std::string(56, ' ') + "\r\n");
+  EXPECT_EQ(p.take_printout(), std::string(56, ' ') + "\r\n");
 }
 
 TEST(PrinterChannel, TabsAndNumbersAsOnTheScreen) {
@@ -27,7 +27,7 @@ TEST(PrinterChannel, TabsAndNumbersAsOnTheScreen) {
   p.write_text(" You got ");
   p.write_number(0);
   p.end_line();
-  EXPECT_EQ(p.take_output(), std::string(34, ' ') + " You got  0 \r\n");
+  EXPECT_EQ(p.take_printout(), std::string(34, ' ') + " You got  0 \r\n");
 }
 
 TEST(PrinterChannel, LineEndSentRightAfterThe80thCharacter) {
@@ -35,10 +35,10 @@ TEST(PrinterChannel, LineEndSentRightAfterThe80thCharacter) {
   p.write_text(std::string(80, 'x'));
   EXPECT_EQ(p.column(), 1);
   p.write_text("y");
-  EXPECT_EQ(p.take_output(), std::string(80, 'x') + "\r\ny");
+  EXPECT_EQ(p.take_printout(), std::string(80, 'x') + "\r\ny");
   p.tab_to(10);
   p.write_text(std::string(75, 'z'));  // does not fit from column 10
-  const std::string out = p.take_output();
+  const std::string out = p.take_printout();
   EXPECT_EQ(out.substr(0, 10), std::string(8, ' ') + "\r\n");
   EXPECT_EQ(out.substr(10), std::string(75, 'z'));
 }
@@ -47,7 +47,7 @@ TEST(PrinterChannel, ZoneFromColumn57EndsTheLine) {
   PrinterChannel p;
   p.tab_to(57);
   p.write_zoned("");
-  EXPECT_EQ(p.take_output(), std::string(56, ' ') + "\r\n");
+  EXPECT_EQ(p.take_printout(), std::string(56, ' ') + "\r\n");
 }
 
 }  // namespace

@@ -288,7 +288,8 @@ TEST(Screen, PictureShowsTheVisiblePageAndClampsAPendingWrap) {
   s.locate(4, 1, 1);
   s.write_text(std::string(80, 'a'));
   const Picture p = s.picture();
-  EXPECT_EQ(p.page, &s.page(0));
+  EXPECT_EQ(p.cells, s.page(0).cells);
+  EXPECT_NE(p.cells, s.page(1).cells);
   EXPECT_EQ(p.cursor_row, 4);
   EXPECT_EQ(p.cursor_column, 80);
   EXPECT_TRUE(p.cursor_visible);

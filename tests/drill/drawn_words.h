@@ -61,7 +61,7 @@ inline std::vector<std::size_t> expected_rounds(std::uint32_t state, std::size_t
 
 // The column a word of `length` letters starts at on the 40-column row.
 inline int centring_column(std::size_t length) {
-  static const int columns[14] = {0, 0, 0, 18, 18, 18, 17, 16, 16, 16, 15, 14, 14, 14};
+  static const int columns[14] = {0, 20, 19, 18, 18, 18, 17, 16, 16, 16, 15, 14, 14, 14};
   return columns[length];
 }
 

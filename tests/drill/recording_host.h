@@ -6,24 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "console/page.h"
 #include "console/picture.h"
 #include "tests/support/headless_host.h"
 #include "tests/support/page_text.h"
 
 namespace orthix::testing {
 
-struct ShownPicture {
+struct ShownPicture : Picture {
   double at = 0;
-  int width = 80;
-  Page page;
-  int cursor_row = 1;
-  int cursor_column = 1;
-  bool cursor_visible = false;
-  CursorShape cursor_shape{};
 
-  const Cell& cell(int row, int column) const { return page.at(row, column); }
-  std::string text(int row, int from, int to) const { return page_text(page, row, from, to); }
+  std::string text(int row, int from, int to) const { return page_text(*this, row, from, to); }
 };
 
 class RecordingHost : public HeadlessHost {
@@ -32,8 +24,7 @@ class RecordingHost : public HeadlessHost {
 
   void present(const Picture& picture) override {
     HeadlessHost::present(picture);
-    shown.push_back(ShownPicture{virtual_now, picture.width, *picture.page, picture.cursor_row, picture.cursor_column,
-                                 picture.cursor_visible, picture.cursor_shape});
+    shown.push_back(ShownPicture{picture, virtual_now});
   }
 };
 

@@ -20,13 +20,14 @@
 
 #include "platform/real_devices.h"
 #include "platform/silent_speaker.h"
+#include "tests/platform/support/clock_tick.h"
 
 namespace orthix {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kTick = 1 / 18.2;
+using testing::kTick;
 
 // A folder of its own and ALSA_CONFIG_PATH naming a configuration in it,
 // both gone at the end.

@@ -9,9 +9,10 @@
 #include <chrono>
 #include <string>
 
+#include "platform/no_printer.h"
 #include "platform/parallel_port_printer.h"
 #include "platform/real_devices.h"
-#include "private_cups_server.h"
+#include "tests/platform/support/private_cups_server.h"
 
 namespace orthix {
 namespace {
@@ -56,9 +57,7 @@ TEST_F(CupsPrinting, TheDefaultDestinationIsReadyAndTakesAPrintoutAsOneJob) {
   EXPECT_EQ(printer_->destination(), PrivateCupsServer::kQueue);
   EXPECT_EQ(printer_->status(), kPrinterReady);
   const std::string printout = every_byte();
-  // Sent in pieces, as the console hands over each printed line.
-  for (std::size_t at = 0; at < printout.size(); at += 50) printer_->send(printout.substr(at, 50));
-  printer_->finish();
+  printer_->print(printout);
   const auto job = server_.job(1);
   ASSERT_TRUE(job.has_value()) << server_.log();
   EXPECT_EQ(*job, printout);
@@ -96,9 +95,8 @@ TEST_F(CupsPrinting, AFrozenServerIsNotReadyWithinSecondsAndPrintingGivesUp) {
   EXPECT_NE(printer_->status(), kPrinterReady);
   EXPECT_LT(Clock::now() - begin, kAnswerLimit);
 
-  printer_->send(every_byte());
   begin = Clock::now();
-  printer_->finish();
+  printer_->print(every_byte());
   EXPECT_LT(Clock::now() - begin, kAnswerLimit);
   server_.thaw();
   // Once it answers again the printer is ready again.
@@ -110,8 +108,7 @@ TEST_F(CupsPrinting, AStoppedServerIsNotReadyAtOnce) {
   const auto begin = Clock::now();
   EXPECT_NE(printer_->status(), kPrinterReady);
   EXPECT_LT(Clock::now() - begin, kAnswerLimit);
-  printer_->send("lost\r\n");
-  printer_->finish();  // ends without a server to take it
+  printer_->print("lost\r\n");  // ends without a server to take it
 }
 
 TEST(CupsPrinter, NoServerNoDestination) {

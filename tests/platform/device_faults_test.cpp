@@ -23,6 +23,7 @@
 #include "tests/support/headless_host.h"
 #include "platform/parallel_port_printer.h"
 #include "reports/missed_on_printer.h"
+#include "tests/platform/support/clock_tick.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
 
@@ -68,9 +69,9 @@ TEST_F(DeviceFaults, SoundDeviceFailingMidwayLeavesTheSpeakerTimedOnly) {
   for (int pass = 0; pass < 8; ++pass) {
     for (int f : {1503, 752, 501, 376, 301}) {
       const auto before = std::chrono::steady_clock::now();
-      speaker->start_tone(f, 1 / 18.2);
+      speaker->start_tone(f, testing::kTick);
       EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms) << "handing over a tone never blocks";
-      std::this_thread::sleep_for(std::chrono::duration<double>(1 / 18.2));
+      std::this_thread::sleep_for(std::chrono::duration<double>(testing::kTick));
     }
   }
   auto drained = std::async(std::launch::async, [&] { speaker->drain(); });
@@ -112,16 +113,24 @@ TEST_F(DeviceFaults, TheProgramGoesOnWhenItsSoundDeviceFailsMidway) {
   EXPECT_EQ(t.wait_exit(10), 0);
 }
 
-// A host on virtual time whose printer is a real parallel-port printer.
+// A host on virtual time whose printer is a real parallel-port printer,
+// taken to be ready (a fifo has no status register).
 class PortHost : public HeadlessHost {
  public:
-  explicit PortHost(Printer& printer) : printer_(printer) {}
-  int printer_status() override { return kPrinterReady; }
-  void printer_send(std::string_view bytes) override { printer_.send(bytes); }
-  void printer_finish() override { printer_.finish(); }
+  explicit PortHost(Printer& port) : ready_port_(port) {}
+  Printer& printer() override { return ready_port_; }
 
  private:
-  Printer& printer_;
+  class ReadyPort : public Printer {
+   public:
+    explicit ReadyPort(Printer& port) : port_(port) {}
+    int status() override { return kPrinterReady; }
+    void print(std::string_view printout) override { port_.print(printout); }
+
+   private:
+    Printer& port_;
+  };
+  ReadyPort ready_port_;
 };
 
 ProgramRecord session_with_misses() {

@@ -98,10 +98,7 @@ TEST_F(PipePort, APrintoutArrivesWholeAndInOrder) {
   ASSERT_NE(printer, nullptr);
   // A pipe is no port: its status cannot be read, so it is not ready.
   EXPECT_NE(printer->status(), kPrinterReady);
-  printer->send("line one\r\n");
-  printer->send("");
-  printer->send(std::string(60, 'x') + "\r\n");
-  printer->finish();
+  printer->print("line one\r\n" + std::string(60, 'x') + "\r\n");
   EXPECT_EQ(read_bytes(72), "line one\r\n" + std::string(60, 'x') + "\r\n");
 }
 
@@ -109,8 +106,7 @@ TEST_F(PipePort, APrinterThatTakesNothingIsAbandonedAndTheNextPrintoutGoes) {
   auto printer = ParallelPortPrinter::open(path_.string(), 0.3);
   ASSERT_NE(printer, nullptr);
   const std::string big(1 << 20, 'y');  // far more than the pipe holds
-  printer->send(big);
-  auto done = std::async(std::launch::async, [&] { printer->finish(); });
+  auto done = std::async(std::launch::async, [&] { printer->print(big); });
   const bool returned = done.wait_for(10s) == std::future_status::ready;
   if (!returned) read_bytes(big.size());  // let a hung finish end
   ASSERT_TRUE(returned);
@@ -118,8 +114,7 @@ TEST_F(PipePort, APrinterThatTakesNothingIsAbandonedAndTheNextPrintoutGoes) {
   EXPECT_LT(first.size(), big.size());
   EXPECT_EQ(first, big.substr(0, first.size()));
 
-  printer->send("next\r\n");
-  printer->finish();
+  printer->print("next\r\n");
   EXPECT_EQ(read_bytes(6), "next\r\n");
 }
 

@@ -13,8 +13,8 @@
 #include "app/run_program.h"
 #include "console/console.h"
 #include "platform/cups_printer.h"
+#include "tests/platform/support/private_cups_server.h"
 #include "tests/support/headless_host.h"
-#include "private_cups_server.h"
 
 namespace orthix {
 namespace {
@@ -26,9 +26,7 @@ using testing::PrivateCupsServer;
 class HostWithRealPrinter : public HeadlessHost {
  public:
   explicit HostWithRealPrinter(Printer& printer) : printer_(printer) {}
-  int printer_status() override { return printer_.status(); }
-  void printer_send(std::string_view bytes) override { printer_.send(bytes); }
-  void printer_finish() override { printer_.finish(); }
+  Printer& printer() override { return printer_; }
 
  private:
   Printer& printer_;

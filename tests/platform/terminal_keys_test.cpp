@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/platform/support/pty_terminal.h"
+#include "tests/platform/support/xterm_colours.h"
 
 namespace orthix::testing {
 namespace {
@@ -84,8 +85,10 @@ TEST_F(KeyProbe, ANormalEndGivesTheTerminalBack) {
   EXPECT_TRUE(t.cursor().visible);
 }
 
-// xterm-256 indices of the PC colours.
-constexpr int kBlue = 19, kLightGrey = 248, kYellow = 227;
+// The PC colours as the terminal shows them.
+using xterm::kBlue;
+using xterm::kLightGrey;
+using xterm::kYellow;
 
 TEST(FortyColumns, EachCellSpansTwoTerminalColumns) {
   PtyTerminal t(probe("forty"));

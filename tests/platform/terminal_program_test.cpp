@@ -15,15 +15,24 @@
 #include <string>
 
 #include "tests/platform/support/pty_terminal.h"
+#include "tests/platform/support/xterm_colours.h"
 
 extern char** environ;
 
 namespace orthix::testing {
 namespace {
 
-// xterm-256 indices of the PC colours.
-constexpr int kBlack = 16, kBlue = 19, kRed = 124, kLightGrey = 248, kYellow = 227, kWhite = 231,
-              kLightCyan = 87, kLightRed = 203, kLightMagenta = 207;
+// The PC colours as the terminal shows them.
+using xterm::kBlack;
+using xterm::kBlue;
+using xterm::kCyan;
+using xterm::kRed;
+using xterm::kLightGrey;
+using xterm::kLightCyan;
+using xterm::kLightRed;
+using xterm::kLightMagenta;
+using xterm::kYellow;
+using xterm::kWhite;
 
 // The title's last line, written once the band has come down.
 constexpr const char* kTitlePrompt = " Press Any Key. . . ";
@@ -114,7 +123,7 @@ TEST(TerminalProgram, AnArrowKeySendsOnlyTheCellsThatChange) {
   ASSERT_TRUE(t.wait_for([&] { return t.shows(" ORTHIX  v1.2 "); }));
   const std::size_t first_picture = t.bytes_received();
   reach_menu(t);
-  constexpr int kCyan = 37;  // the highlight's background
+  // The highlight's background is cyan.
   ASSERT_TRUE(t.wait_for([&] { return t.cell(10, 30).background == kCyan; }));
   t.drain_for(0.05);
   const std::size_t before = t.bytes_received();

@@ -27,7 +27,7 @@ TEST_F(PrinterFlow, QReturnsWithoutTestingOrPrinting) {
   }
   EXPECT_EQ(host.reads, 0);
   EXPECT_TRUE(host.printouts.empty());
-  EXPECT_TRUE(host.printer_bytes.empty());
+  EXPECT_TRUE(console.printer_channel().printout().empty());
   expect_first_screen();
 }
 
@@ -40,7 +40,7 @@ TEST_F(PrinterFlow, AnyOtherKeyTestsOnceAndPrintsWhenReady) {
   }
   EXPECT_EQ(host.reads, 4);
   EXPECT_EQ(host.printouts.size(), 4u);
-  EXPECT_TRUE(host.printer_bytes.empty());
+  EXPECT_TRUE(console.printer_channel().printout().empty());
   // No progress is shown: the first screen stays as it was.
   expect_first_screen();
 }
@@ -88,7 +88,7 @@ TEST_P(PrinterReport, SendsFiftyNineLinesAsOnePrintout) {
   EXPECT_EQ(report, expected_report(c.score_text, c.count_text, state.session.missed_words));
   EXPECT_EQ(lines_of(report).size(), 59u);
   EXPECT_EQ(report.find('\f'), std::string::npos);
-  EXPECT_TRUE(host.printer_bytes.empty());
+  EXPECT_TRUE(console.printer_channel().printout().empty());
   // The words stay, so the user can print again.
   EXPECT_EQ(state.session.missed_words, before.session.missed_words);
   EXPECT_EQ(state.session.score, before.session.score);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "record/program_record.h"
@@ -23,11 +24,24 @@ class StatusSequenceHost : public HeadlessHost {
  public:
   std::vector<int> answers{223};  // in turn; the last one repeats
   int reads = 0;
-  int printer_status() override {
-    const auto i = std::min(static_cast<std::size_t>(reads), answers.size() - 1);
-    ++reads;
-    return answers[i];
-  }
+  Printer& printer() override { return sequence_; }
+
+ private:
+  // Answers in turn; the printouts are recorded as the headless host does.
+  class SequencePrinter : public Printer {
+   public:
+    explicit SequencePrinter(StatusSequenceHost& host) : host_(host) {}
+    int status() override {
+      const auto i = std::min(static_cast<std::size_t>(host_.reads), host_.answers.size() - 1);
+      ++host_.reads;
+      return host_.answers[i];
+    }
+    void print(std::string_view printout) override { host_.HeadlessHost::printer().print(printout); }
+
+   private:
+    StatusSequenceHost& host_;
+  };
+  SequencePrinter sequence_{*this};
 };
 
 class PrinterFlow : public ::testing::Test {

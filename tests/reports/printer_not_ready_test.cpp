@@ -17,7 +17,7 @@ TEST_P(PrinterNotReady, OffersAbortOrRetryAndAAbandons) {
   ASSERT_TRUE(print());
   EXPECT_EQ(host.reads, 1);
   EXPECT_TRUE(host.printouts.empty());
-  EXPECT_TRUE(host.printer_bytes.empty());
+  EXPECT_TRUE(console.printer_channel().printout().empty());
   expect_not_ready_box();
   expect_first_screen();
   EXPECT_EQ(host.keys_left(), 0u);  // the a closed the box and gave up

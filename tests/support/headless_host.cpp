@@ -36,17 +36,16 @@ std::optional<KeyPress> HeadlessHost::read_key(double deadline) {
   return std::nullopt;
 }
 
-void HeadlessHost::start_tone(int frequency, double seconds) {
-  tones.push_back(ToneEvent{frequency, virtual_now, seconds});
-}
-
-void HeadlessHost::silence() { ++silences; }
-
 void HeadlessHost::ring_bell() { bells.push_back(virtual_now); }
 
-void HeadlessHost::printer_finish() {
-  printouts.push_back(printer_bytes);
-  printer_bytes.clear();
+void HeadlessHost::RecordingSpeaker::start_tone(int frequency, double seconds) {
+  host_.tones.push_back(ToneEvent{frequency, host_.virtual_now, seconds});
 }
+
+void HeadlessHost::RecordingSpeaker::silence() { ++host_.silences; }
+
+int HeadlessHost::RecordingPrinter::status() { return host_.status_byte; }
+
+void HeadlessHost::RecordingPrinter::print(std::string_view printout) { host_.printouts.emplace_back(printout); }
 
 }  // namespace orthix

@@ -1,6 +1,6 @@
 // A host on virtual time for tests: key presses are scripted with the moment
 // each is pressed, every wait moves the clock forward at once, and tones,
-// bells and printer bytes are recorded with their virtual times.
+// bells and printouts are recorded with their virtual times.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "console/host.h"
+#include "console/printer.h"
+#include "console/speaker.h"
 
 namespace orthix {
 
@@ -33,6 +35,8 @@ class HeadlessHost : public Host {
   struct OutOfKeys {};
 
   HeadlessHost();
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
 
   // --- the script -----------------------------------------------------------
   // Pressed at the moment the program first waits after `at`, or at once
@@ -51,8 +55,7 @@ class HeadlessHost : public Host {
   std::vector<ToneEvent> tones;
   std::vector<double> bells;
   int silences = 0;
-  int status_byte = 0;  // what printer_status answers
-  std::string printer_bytes;        // the printout under way
+  int status_byte = 0;  // what the printer's status answers
   std::vector<std::string> printouts;  // finished printouts
   int presents = 0;
   Picture last_picture{};
@@ -63,16 +66,39 @@ class HeadlessHost : public Host {
   std::optional<KeyPress> read_key(double deadline) override;
   double now() override { return virtual_now; }
   TimeOfDay time_of_day() override { return clock_time; }
-  void start_tone(int frequency, double seconds) override;
-  void silence() override;
+  // The recording speaker and printer; a test host may hand out others that
+  // pass on to these.
+  Speaker& speaker() override { return speaker_; }
+  Printer& printer() override { return printer_; }
   void ring_bell() override;
-  int printer_status() override { return status_byte; }
-  void printer_send(std::string_view bytes) override { printer_bytes.append(bytes); }
-  void printer_finish() override;
 
  private:
+  // Each tone with its virtual moment into tones, each silence counted.
+  class RecordingSpeaker : public Speaker {
+   public:
+    explicit RecordingSpeaker(HeadlessHost& host) : host_(host) {}
+    void start_tone(int frequency, double seconds) override;
+    void silence() override;
+    void drain() override {}
+
+   private:
+    HeadlessHost& host_;
+  };
+  // Answers status_byte and keeps each printout in printouts.
+  class RecordingPrinter : public Printer {
+   public:
+    explicit RecordingPrinter(HeadlessHost& host) : host_(host) {}
+    int status() override;
+    void print(std::string_view printout) override;
+
+   private:
+    HeadlessHost& host_;
+  };
+
   std::deque<TimedKey> script_;
   double last_key_time_ = 0;
+  RecordingSpeaker speaker_{*this};
+  RecordingPrinter printer_{*this};
 };
 
 }  // namespace orthix

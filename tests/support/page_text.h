@@ -6,13 +6,20 @@
 
 #include "console/console.h"
 #include "console/page.h"
+#include "console/picture.h"
 
 namespace orthix::testing {
 
-// The character codes of one row from column `from` to `to` (inclusive) as bytes.
+// The character codes of one row of a page or a picture from column `from` to
+// `to` (inclusive) as bytes.
 inline std::string page_text(const Page& page, int row, int from, int to) {
   std::string s;
   for (int c = from; c <= to; ++c) s += static_cast<char>(page.at(row, c).code);
+  return s;
+}
+inline std::string page_text(const Picture& picture, int row, int from, int to) {
+  std::string s;
+  for (int c = from; c <= to; ++c) s += static_cast<char>(picture.cell(row, c).code);
   return s;
 }
 

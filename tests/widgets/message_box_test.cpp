@@ -176,7 +176,8 @@ TEST_F(MessageBoxTest, WithSoundOnTwoTonesComeBeforeTheBoxShows) {
   // The box was first shown at the key wait, once the second tone had begun.
   ASSERT_EQ(h.host.key_waits.size(), 1u);
   EXPECT_NEAR(h.host.key_waits.front(), kTick, 1e-9);
-  EXPECT_EQ(h.host.last_picture.page, &h.page(1));
+  EXPECT_EQ(h.host.last_picture.cells, h.page(1).cells);
+  EXPECT_NE(h.host.last_picture.cells, h.page(0).cells);
 }
 
 TEST_F(MessageBoxTest, WithSoundOffNothingSoundsAndTheBoxShowsAtOnce) {
@@ -186,7 +187,8 @@ TEST_F(MessageBoxTest, WithSoundOffNothingSoundsAndTheBoxShowsAtOnce) {
   EXPECT_TRUE(h.host.tones.empty());
   ASSERT_EQ(h.host.key_waits.size(), 1u);
   EXPECT_DOUBLE_EQ(h.host.key_waits.front(), 0.0);
-  EXPECT_EQ(h.host.last_picture.page, &h.page(1));
+  EXPECT_EQ(h.host.last_picture.cells, h.page(1).cells);
+  EXPECT_NE(h.host.last_picture.cells, h.page(0).cells);
   EXPECT_EQ(h.host.presents, 1);  // nothing was shown before the finished box
 }
 

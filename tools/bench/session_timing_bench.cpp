@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/support/clock_tick.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
 #include "tests/platform/support/screen_look.h"
@@ -20,7 +21,7 @@ using orthix::testing::PtyTerminal;
 using orthix::testing::QuietDevices;
 using orthix::testing::RowCells;
 
-constexpr double kTick = 1 / 18.2;
+using orthix::testing::kTick;
 
 double seconds_now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

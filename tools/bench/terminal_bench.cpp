@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/platform/support/pty_terminal.h"
+#include "tests/platform/support/xterm_colours.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ double cpu_while_waiting(PtyTerminal& t, double seconds) {
   return 100.0 * (cpu_seconds(t.pid()) - cpu0) / (seconds_now() - t0);
 }
 
-constexpr int kCyan = 37;  // xterm-256 index of the PC's cyan, the highlight
+using orthix::testing::xterm::kCyan;  // the highlight
 constexpr int kMenuTop = 10;
 
 int highlighted_row(const PtyTerminal& t) {

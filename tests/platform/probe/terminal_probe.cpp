@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/program_exit.h"
-#include "platform/printer.h"
+#include "platform/no_printer.h"
 #include "platform/silent_speaker.h"
 #include "platform/terminal_host.h"
 

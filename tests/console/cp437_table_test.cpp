@@ -1,6 +1,6 @@
-// The code-page-437 table: the glyphs the PC shows and the typed characters
-// that stand for codes.
-#include "platform/cp437_glyphs.h"
+// The code-page-437 table: the glyphs the PC shows and the characters of the
+// upper half that stand for codes.
+#include "console/cp437_table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace orthix {
 namespace {
 
-TEST(Cp437Glyphs, KnownCodes) {
+TEST(Cp437Table, KnownCodes) {
   const std::pair<int, char32_t> known[] = {
       {0, U' '},   {32, U' '},  {255, U' '},  {1, U'☺'},   {24, U'↑'},   {25, U'↓'},  {127, U'⌂'},
       {65, U'A'},  {130, U'é'}, {176, U'░'},  {179, U'│'}, {205, U'═'},  {214, U'╓'}, {219, U'█'},
@@ -20,7 +20,7 @@ TEST(Cp437Glyphs, KnownCodes) {
   }
 }
 
-TEST(Cp437Glyphs, EveryVisibleCodeHasItsOwnGlyph) {
+TEST(Cp437Table, EveryVisibleCodeHasItsOwnGlyph) {
   std::set<char32_t> seen;
   for (int code = 1; code < 255; ++code) {
     if (code == 32) continue;
@@ -28,7 +28,7 @@ TEST(Cp437Glyphs, EveryVisibleCodeHasItsOwnGlyph) {
   }
 }
 
-TEST(Cp437Glyphs, TypedCharactersOfTheUpperHalfGiveTheirCodes) {
+TEST(Cp437Table, CharactersOfTheUpperHalfGiveTheirCodes) {
   for (int code = 128; code < 255; ++code) {
     EXPECT_EQ(cp437_code_for(cp437_glyph(static_cast<std::uint8_t>(code))), code);
   }
@@ -38,20 +38,10 @@ TEST(Cp437Glyphs, TypedCharactersOfTheUpperHalfGiveTheirCodes) {
   EXPECT_EQ(cp437_code_for(U'A'), std::nullopt);  // ASCII never comes this way
 }
 
-TEST(Cp437Glyphs, DoubledCellsKeepBarsAndFramesUnbroken) {
-  struct Halves {
-    int code;
-    char32_t left;
-    char32_t right;
-  };
-  const Halves halves[] = {
-      {219, U'█', U'█'}, {177, U'▒', U'▒'}, {196, U'─', U'─'}, {205, U'═', U'═'}, {218, U'┌', U'─'},
-      {214, U'╓', U'─'}, {201, U'╔', U'═'}, {191, U'┐', U' '}, {186, U'║', U' '}, {221, U'█', U' '},
-      {222, U' ', U'█'}, {65, U'A', U' '},  {254, U'■', U' '},
-  };
-  for (const Halves& h : halves) {
-    EXPECT_EQ(cp437_left_half(static_cast<std::uint8_t>(h.code)), h.left) << h.code;
-    EXPECT_EQ(cp437_right_half(static_cast<std::uint8_t>(h.code)), h.right) << h.code;
+TEST(Cp437Table, LookAlikesGiveTheCodeTheyAreDrawnWith) {
+  const std::pair<char32_t, int> look_alikes[] = {{U'\u03B2', 225}, {U'\u2126', 234}, {U'\u03BC', 230}};
+  for (const auto& [character, code] : look_alikes) {
+    EXPECT_EQ(cp437_code_for(character), code) << static_cast<unsigned>(character);
   }
 }
 

@@ -9,11 +9,10 @@ namespace orthix {
 namespace {
 
 struct PictureFixture : ::testing::Test {
-  Page page{};
-  Picture picture{&page, 80, 1, 1, false, {}};
+  Picture picture{};
 
   void put(int row, int column, std::uint8_t code, int fg, int bg, bool blink = false) {
-    page.at(row, column) = Cell::make(code, fg, bg, blink);
+    picture.cell(row, column) = Cell::make(code, fg, bg, blink);
   }
   static std::u32string row_text(const TerminalFrame& f, int row) {
     std::u32string s;
@@ -60,7 +59,7 @@ TEST_F(PictureFixture, BlinkingCellsShowOnlyTheirBackgroundInTheOffPhase) {
   EXPECT_EQ(off.at(17, 33), (TerminalCell{U' ', 14, 1}));
   EXPECT_EQ(off.at(17, 34), (TerminalCell{U'O', 14, 1}));
   EXPECT_TRUE(has_blinking_cells(picture));
-  page.at(18, 34) = Cell::make('G', 14, 1, false);
+  picture.cell(18, 34) = Cell::make('G', 14, 1, false);
   EXPECT_FALSE(has_blinking_cells(picture));
 }
 

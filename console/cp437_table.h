@@ -1,0 +1,20 @@
+// The code-page-437 character set: the glyph every code 0-255 shows on the PC
+// screen, and the code a Unicode character of the upper half stands for.
+// Pure data; the renderer, the key decoder and the fixed screens' line
+// drawing all read this one table.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace orthix {
+
+// The glyph of a code as the PC shows it; 0, 32 and 255 look blank.
+char32_t cp437_glyph(std::uint8_t code);
+
+// The code 128-255 whose glyph a character is (é gives 130), the no-break
+// space for 255, and a few look-alikes keyboards give (Greek beta for ß);
+// none for anything else, ASCII and the control codes' symbols included.
+std::optional<std::uint8_t> cp437_code_for(char32_t character);
+
+}  // namespace orthix

@@ -1,0 +1,23 @@
+// The printer the console prints to: the first parallel port's status byte
+// and each printout, whole, once it has ended. The host hands out the one it
+// carries: the port, a print spooler, none, or a recording one.
+#pragma once
+
+#include <string_view>
+
+namespace orthix {
+
+// The status byte of a printer that can print.
+inline constexpr int kPrinterReady = 223;
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // kPrinterReady when the printer is ready; anything else means not ready.
+  virtual int status() = 0;
+  // One complete printout (a spooler sends it as one job). Returns once it
+  // has been handed on or given up on.
+  virtual void print(std::string_view printout) = 0;
+};
+
+}  // namespace orthix

@@ -1,0 +1,44 @@
+// One UTF-8 character: the lead byte says how many bytes follow, and each
+// continuation byte must lie in the range that keeps the form the shortest
+// one and the value a Unicode scalar.
+#include "console/utf8.h"
+
+namespace orthix {
+
+Utf8Sequence decode_utf8(std::string_view bytes) {
+  using Status = Utf8Sequence::Status;
+  if (bytes.empty()) return {Status::partial, 0, 0};
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (lead < 0x80) return {Status::complete, lead, 1};
+  std::size_t size = 0;
+  char32_t value = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    size = 2;
+    value = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    size = 3;
+    value = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    size = 4;
+    value = lead & 0x07;
+  } else {
+    return {Status::malformed, 0, 1};  // a continuation byte, an over-long lead or no lead at all
+  }
+  for (std::size_t i = 1; i < size; ++i) {
+    if (i == bytes.size()) return {Status::partial, 0, i};
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    unsigned char low = 0x80, high = 0xBF;
+    if (i == 1) {
+      // No over-long forms, no surrogates, nothing beyond U+10FFFF.
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    }
+    if (c < low || c > high) return {Status::malformed, 0, i};
+    value = (value << 6) | (c & 0x3F);
+  }
+  return {Status::complete, value, size};
+}
+
+}  // namespace orthix

@@ -1,0 +1,283 @@
+// The terminal screen on ncursesw: frames are composed from the picture and
+// only the runs of cells that changed are handed to curses, whose update
+// sends the fewest bytes it can.
+#include "platform/terminal_screen.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "console/host.h"
+#include "platform/frame_diff.h"
+#include "platform/pc_palette.h"
+#include "platform/terminal_frame.h"
+#include "platform/terminal_type.h"
+
+namespace orthix {
+namespace {
+
+// ncursesw needs a UTF-8 character type to draw the glyphs; where the user's
+// locale has none (LANG unset, C, POSIX) the terminal is taken as UTF-8.
+void choose_utf8_locale() {
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0) return;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, name) != nullptr) return;
+  }
+}
+
+const char* terminfo_string(const char* name) {
+  const char* s = tigetstr(const_cast<char*>(name));
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return nullptr;
+  return s;
+}
+
+// The terminal's cursor style (DECSCUSR numbers) for a PC cursor shape: a
+// block when it covers the cell, an underline for the bottom lines, a bar
+// for the half-cell insert cursor. The PC cursor blinks, so these do too.
+int cursor_style(CursorShape shape) {
+  if (shape.start <= 2 && shape.stop >= 6) return 1;
+  if (shape.start >= 6) return 3;
+  return 5;
+}
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal is gone: nothing more to say to it
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+struct TerminalScreen::State {
+  SCREEN* screen = nullptr;
+  termios saved_modes{};
+  bool have_saved_modes = false;
+  bool restored = false;
+
+  // --- the picture ---
+  Picture picture{};
+  bool have_picture = false;
+  TerminalFrame shown;  // what stdscr holds
+  bool blinking = false;  // the picture has blinking cells
+  bool blink_on = true;
+  int rows = 0;
+  int columns = 0;
+  int shown_cursor_style = 0;  // 0: the terminal's own
+  int shown_cursor_visibility = -1;
+  const char* set_cursor_style = nullptr;
+  const char* reset_cursor_style = nullptr;
+
+  // --- colours ---
+  enum class Colours { none, eight, sixteen, xterm256 } colours = Colours::none;
+  std::map<std::pair<int, int>, short> pairs;
+  short next_pair = 1;
+  std::array<int, 16> terminal_colour{};  // the terminal's colour number for each PC colour
+
+  void open() {
+    if (const std::optional<std::string> problem = terminal_type_problem()) throw std::runtime_error(*problem);
+    have_saved_modes = tcgetattr(STDIN_FILENO, &saved_modes) == 0;
+    choose_utf8_locale();
+    screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) throw std::runtime_error("the terminal cannot be set up");
+    set_term(screen);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);
+    meta(stdscr, TRUE);
+    leaveok(stdscr, FALSE);
+    scrollok(stdscr, FALSE);
+    curs_set(0);
+    shown_cursor_visibility = 0;
+
+    if (has_colors() && start_color() == OK) {
+      if (COLORS >= 256) colours = Colours::xterm256;
+      else if (COLORS >= 16) colours = Colours::sixteen;
+      else if (COLORS >= 8) colours = Colours::eight;
+    }
+    for (int pc = 0; pc < 16; ++pc) {
+      terminal_colour[static_cast<std::size_t>(pc)] = colours == Colours::xterm256 ? xterm256_index(pc) : ansi16_index(pc);
+    }
+    set_cursor_style = terminfo_string("Ss");
+    reset_cursor_style = terminfo_string("Se");
+  }
+
+  void restore() {
+    if (restored || screen == nullptr) return;
+    restored = true;
+    if (shown_cursor_style != 0) {
+      const char* reset = reset_cursor_style != nullptr
+                              ? reset_cursor_style
+                              : (set_cursor_style != nullptr ? tiparm(set_cursor_style, 0) : nullptr);
+      if (reset != nullptr) write_all(STDOUT_FILENO, reset);
+    }
+    curs_set(1);
+    endwin();
+    delscreen(screen);
+    screen = nullptr;
+    if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
+  }
+
+  // --- size ---------------------------------------------------------------
+
+  void measure() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+      if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
+    }
+    rows = LINES;
+    columns = COLS;
+  }
+
+  void resized() {
+    measure();
+    shown = TerminalFrame{};
+    clearok(curscr, TRUE);  // the terminal may have moved or dropped what it showed
+    render();
+  }
+
+  // --- drawing ------------------------------------------------------------
+
+  short pair_for(int fg, int bg) {
+    const auto key = std::make_pair(fg, bg);
+    if (const auto it = pairs.find(key); it != pairs.end()) return it->second;
+    if (next_pair >= COLOR_PAIRS || next_pair == SHRT_MAX) return 0;
+    const short pair = next_pair++;
+    init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
+    pairs.emplace(key, pair);
+    return pair;
+  }
+
+  void put(int row, int column, const TerminalCell& cell) {
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+    const int fg = terminal_colour[static_cast<std::size_t>(cell.foreground & 15)];
+    const int bg = terminal_colour[static_cast<std::size_t>(cell.background & 7)];
+    switch (colours) {
+      case Colours::xterm256:
+      case Colours::sixteen:
+        pair = pair_for(fg, bg);
+        break;
+      case Colours::eight:
+        // Eight colours: the light PC colours are the bold ones, as on the
+        // Linux console.
+        if (fg >= 8) attributes |= A_BOLD;
+        pair = pair_for(fg & 7, bg & 7);
+        break;
+      case Colours::none:
+        if (cell.background != 0) attributes |= A_REVERSE;
+        if (cell.foreground >= 8) attributes |= A_BOLD;
+        break;
+    }
+    const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+    cchar_t c{};
+    setcchar(&c, text, attributes, pair, nullptr);
+    mvwadd_wch(stdscr, row, column, &c);  // the last cell of the screen reports an error but is drawn
+  }
+
+  void render() {
+    if (!have_picture) return;
+    TerminalFrame frame = compose_frame(picture, rows, columns, blink_on);
+    for (const FrameRun& run : changed_runs(shown, frame)) {
+      for (std::size_t i = 0; i < run.cells.size(); ++i) {
+        put(run.row, run.column + static_cast<int>(i), run.cells[i]);
+      }
+    }
+    const int visibility = frame.cursor_visible ? 1 : 0;
+    if (visibility != shown_cursor_visibility) {
+      curs_set(visibility);
+      shown_cursor_visibility = visibility;
+    }
+    if (frame.cursor_visible) wmove(stdscr, frame.cursor_row, frame.cursor_column);
+    wnoutrefresh(stdscr);
+    doupdate();
+    if (frame.cursor_visible && set_cursor_style != nullptr) {
+      const int style = cursor_style(frame.cursor_shape);
+      if (style != shown_cursor_style) {
+        write_all(STDOUT_FILENO, tiparm(set_cursor_style, style));
+        shown_cursor_style = style;
+      }
+    }
+    shown = std::move(frame);
+  }
+
+  // --- blinking -----------------------------------------------------------
+
+  static bool blink_phase(double t) { return static_cast<long long>(std::floor(t / kBlinkHalfPeriod)) % 2 == 0; }
+
+  void present(const Picture& p, double now) {
+    const bool same = have_picture && p == picture;
+    const bool phase = blink_phase(now);
+    if (same && phase == blink_on) return;
+    if (!same) {
+      picture = p;
+      have_picture = true;
+      blinking = has_blinking_cells(picture);
+    }
+    blink_on = phase;
+    render();
+  }
+
+  void keep_blinking(double now) {
+    if (blinking && blink_phase(now) != blink_on) {
+      blink_on = !blink_on;
+      render();
+    }
+  }
+
+  double next_blink(double t) const {
+    if (!blinking) return kForever;
+    return (std::floor(t / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod;
+  }
+};
+
+TerminalScreen::TerminalScreen() : state_(std::make_unique<State>()) {}
+
+TerminalScreen::~TerminalScreen() { restore(); }
+
+void TerminalScreen::open() {
+  state_->open();
+  state_->measure();
+}
+
+void TerminalScreen::restore() { state_->restore(); }
+
+const char* TerminalScreen::capability(const char* name) const {
+  if (state_->screen == nullptr || state_->restored) return nullptr;
+  return terminfo_string(name);
+}
+
+void TerminalScreen::present(const Picture& picture, double now) { state_->present(picture, now); }
+
+void TerminalScreen::keep_blinking(double now) { state_->keep_blinking(now); }
+
+double TerminalScreen::next_blink(double now) const { return state_->next_blink(now); }
+
+void TerminalScreen::resize() { state_->resized(); }
+
+void TerminalScreen::ring_bell() {
+  if (state_->screen != nullptr && !state_->restored) beep();
+}
+
+}  // namespace orthix

@@ -1,0 +1,9 @@
+// One tick of the PC timer (18.2 a second), the unit of the program's tone
+// lengths and timed waits, in seconds.
+#pragma once
+
+namespace orthix::testing {
+
+inline constexpr double kTick = 1 / 18.2;
+
+}  // namespace orthix::testing
