@@ -8,13 +8,10 @@
 
 #include "console/key_press.h"
 #include "console/picture.h"
+#include "console/printer.h"
+#include "console/speaker.h"
 
 namespace orthix {
-
-// The devices a host hands out (console/speaker.h, console/printer.h); the
-// screens never reach them but through the console.
-class Printer;
-class Speaker;
 
 struct TimeOfDay {
   int hours = 0;

@@ -7,7 +7,9 @@
 
 namespace orthix {
 
-// The status byte of a printer that can print.
+// The status register reads 223 when the printer is not busy, selected, has
+// paper and reports no error; any other byte, 0 for a missing port included,
+// means not ready.
 inline constexpr int kPrinterReady = 223;
 
 class Printer {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/pc_color.h"
+#include "console/printer.h"
 #include "reports/score_heading.h"
 #include "widgets/drawing.h"
 #include "widgets/message_box.h"
@@ -15,10 +16,6 @@ namespace orthix {
 
 namespace {
 
-// The status register reads 223 when the printer is not busy, selected, has
-// paper and reports no error; any other byte, 0 for a missing port included,
-// means not ready.
-constexpr int kPrinterReady = 223;
 constexpr int kPairLines = 25;  // slots (1, 2) to (49, 50)
 
 void draw_first_screen(Console& console) {
