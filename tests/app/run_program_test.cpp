@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/support/cell_expectations.h"
@@ -132,6 +133,8 @@ struct QuitCase {
   bool up_first;
 };
 
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+
 class QuitTest : public RunProgramTest, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(QuitTest, QuitEndsWithExitStatusZero) {
@@ -153,6 +156,8 @@ struct DrillChoice {
   const char* name;
   const char* keys;  // after the title key
 };
+
+void PrintTo(const DrillChoice& c, std::ostream* os) { *os << c.name; }
 
 class DrillChoiceTest : public RunProgramTest, public ::testing::WithParamInterface<DrillChoice> {};
 
