@@ -36,6 +36,7 @@ struct TildeKey {
   int number;
   KeyForms forms;
 };
+// clang-format off
 constexpr std::array<TildeKey, 22> kTildeKeys = {{
     {1, {scan::home, scan::ctrl_home}},       {2, {scan::insert, 0}},
     {3, {scan::del, 0}},                      {4, {scan::end, scan::ctrl_end}},
@@ -49,6 +50,7 @@ constexpr std::array<TildeKey, 22> kTildeKeys = {{
     {23, {scan::f11, 0}},                     {24, {scan::f12, 0}},
     {25, {0, 0}},                             {26, {0, 0}},
 }};
+// clang-format on
 
 // ESC [ letter and ESC O letter (cursor keys, Home, End, F1-F4).
 struct LetterKey {
@@ -92,10 +94,12 @@ enum class Modifier { none, shift, ctrl, refused };
 // combination gives no PC code.
 Modifier modifier_of(int parameter) {
   switch (parameter) {
+    // clang-format off
     case -1: case 1: return Modifier::none;
     case 2: return Modifier::shift;
     case 5: return Modifier::ctrl;
     default: return Modifier::refused;
+    // clang-format on
   }
 }
 

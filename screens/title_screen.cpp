@@ -16,6 +16,7 @@ namespace {
 using Lines = std::span<const std::string_view>;
 
 // The product name in double-stroke block letters, 30 columns wide.
+// clang-format off
 constexpr std::string_view kNameBanner[] = {
     "╓──╖ ╓──╖ ──╥── ╥  ╥ ─╥─ ╥   ╥",
     "║  ║ ║  ║   ║   ║  ║  ║  ╙╖ ╓╜",
@@ -32,6 +33,7 @@ constexpr std::string_view kMakerBanner[] = {
     "     ║  ║    ║  ║         ║    ║  ║  ║  ║    ║  ║  ╙─╖  ║     ",
     "─────╜  ╙────╜  ╨         ╨    ╙──╨──╜  ╨    ╨  ╨    ╨  ╙─────",
 };
+// clang-format on
 
 constexpr std::string_view kProductLine[] = {" ORTHIX  v1.2 "};
 

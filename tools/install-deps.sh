@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-dev libcups2-dev)
-test_packages=(libgtest-dev libgmock-dev libvterm-dev cups-daemon cups-client clang libclang-rt-14-dev)
+test_packages=(libgtest-dev libgmock-dev libvterm-dev cups-daemon cups-client clang libclang-rt-14-dev clang-format clang-tidy)
 
 wanted=("${build_packages[@]}")
 if [[ "${1:-}" == "--test" ]]; then

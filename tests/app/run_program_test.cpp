@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/support/cell_expectations.h"
@@ -126,6 +127,8 @@ struct QuitCase {
   bool up_first;
 };
 
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+
 class QuitTest : public RunProgramTest, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(QuitTest, QuitEndsWithExitStatusZero) {
@@ -147,6 +150,8 @@ struct DrillChoice {
   const char* name;
   const char* keys;  // after the title key
 };
+
+void PrintTo(const DrillChoice& c, std::ostream* os) { *os << c.name; }
 
 class DrillChoiceTest : public RunProgramTest, public ::testing::WithParamInterface<DrillChoice> {};
 

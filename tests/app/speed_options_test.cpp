@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/support/program_harness.h"
@@ -48,6 +49,8 @@ struct Entry {
   std::string typed;
   int speed;  // 0: refused
 };
+
+void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
 
 class SpeedEntryTest : public SpeedOptionsTest, public ::testing::WithParamInterface<Entry> {};
 

@@ -10,11 +10,13 @@ namespace orthix {
 namespace {
 
 TEST(Cp437Table, KnownCodes) {
+  // clang-format off
   const std::pair<int, char32_t> known[] = {
       {0, U' '},   {32, U' '},  {255, U' '},  {1, U'☺'},   {24, U'↑'},   {25, U'↓'},  {127, U'⌂'},
       {65, U'A'},  {130, U'é'}, {176, U'░'},  {179, U'│'}, {205, U'═'},  {214, U'╓'}, {219, U'█'},
       {225, U'ß'}, {254, U'■'}, {236, U'∞'},
   };
+  // clang-format on
   for (const auto& [code, glyph] : known) {
     EXPECT_EQ(cp437_glyph(static_cast<std::uint8_t>(code)), glyph) << code;
   }

@@ -222,11 +222,13 @@ TEST(Screen, WriteZonedMovesToTheNextZoneOrEndsTheLine) {
     std::string text;
     int row, column;
   };
+  // clang-format off
   const Case cases[] = {
       {1, "", 1, 15},      {15, "", 1, 29},     {1, "abc", 1, 15}, {10, "abcd", 1, 15},
       {11, "abcd", 1, 29}, {43, "", 1, 57},     {57, "", 2, 1},    {60, "x", 2, 1},
       {1, std::string(14, 'z'), 1, 29},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Screen s;
     s.locate(1, c.start_column);

@@ -10,6 +10,7 @@ namespace orthix {
 namespace {
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbourAndLargeValuesSaturate) {
+  // clang-format off
   struct Case { double x; int expected; };
   const Case cases[] = {
       {2.5, 2},      {3.5, 4},       {-2.5, -2},    {751.5, 752},   {124.5, 124},  {17.5, 18},
@@ -18,6 +19,7 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbourAndLargeValuesSaturate) {
       {-32768.0, -32768}, {-32768.5, -32768}, {-32769, -32768}, {1e9, 32767}, {-1e9, -32768},
       {INFINITY, 32767}, {-INFINITY, -32768}, {NAN, 0},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(round_half_even(c.x), c.expected) << c.x;
 }
 
@@ -29,6 +31,7 @@ TEST(RoundHalfEven, SinglePrecisionCentringColumns) {
 }
 
 TEST(ParseNumber, Grammar) {
+  // clang-format off
   struct Case { std::string text; double expected; };
   const Case cases[] = {
       {"", 0},
@@ -66,6 +69,7 @@ TEST(ParseNumber, Grammar) {
       {"1.2.3", 1.2},
       {"100.5", 100.5},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(parse_number(c.text), c.expected) << "'" << c.text << "'";
 }
 

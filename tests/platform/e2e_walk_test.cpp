@@ -196,6 +196,7 @@ class WalkThroughTheProgram : public ::testing::Test {
     EXPECT_GE(length, 3);
     EXPECT_LE(length, 13);
     EXPECT_EQ(word->column, centred(20.0 - length / 2.0)) << word->letters;
+    // clang-format off
     const bool entry = at("the entry", {
         {1, 1, repeated(kBlock, 40), kCyan, kBlue},
         {5, 16, "Word # " + std::to_string(number) + " ", kLightGrey, kBlue},
@@ -207,6 +208,7 @@ class WalkThroughTheProgram : public ::testing::Test {
         {25, 5, " Type in word and press [ENTER] ", kWhite, kCyan},
         {25, 37, repeated(kBlock, 4), kCyan, kBlue},
     }, Width::forty);
+    // clang-format on
     if (!entry || !cursor_shows(t_, 13, word->column, kBlockCursor, Width::forty)) return std::nullopt;
     return word;
   }
@@ -224,6 +226,7 @@ class WalkThroughTheProgram : public ::testing::Test {
   }
 
   bool correct_screen() {
+    // clang-format off
     if (!at("the correct-answer screen", {
             {1, 1, repeated(kBlock, 40), kCyan, kBlue},
             {12, 1, blanks(11), kAnyColour, kBlue},
@@ -231,6 +234,7 @@ class WalkThroughTheProgram : public ::testing::Test {
             {12, 30, blanks(11), kAnyColour, kBlue},
             {25, 1, kFeedbackLegend, kWhite, kCyan},
         }, Width::forty)) {
+    // clang-format on
       return false;
     }
     cursor_hidden(t_);
@@ -248,6 +252,7 @@ class WalkThroughTheProgram : public ::testing::Test {
   }
 
   bool incorrect_screen(const ShownWord& word) {
+    // clang-format off
     std::vector<Look> looks = {
         {1, 1, repeated(kBlock, 40), kCyan, kBlue},
         {5, 5, "Incorrect! Should be...", kWhite, kBlue},
@@ -255,6 +260,7 @@ class WalkThroughTheProgram : public ::testing::Test {
         {20, 11, "│", kRed, kBlue},
         {25, 1, kFeedbackLegend, kWhite, kCyan},
     };
+    // clang-format on
     for (int row = 10; row <= 16; ++row) looks.push_back({row, 12, "   " + word.letters, kYellow, kBlue});
     return at("the incorrect-answer screen", looks, Width::forty) && cursor_hidden(t_);
   }
@@ -262,11 +268,13 @@ class WalkThroughTheProgram : public ::testing::Test {
 
 TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
   // The title, once its band has come down to row 14.
+  // clang-format off
   ASSERT_TRUE(at("the title", {
       {14, 1, blanks(30) + "S O F T W A R E" + blanks(35), kYellow, kRed},
       {16, 31, " ORTHIX  v1.2 ", kLightCyan, kRed},
       {23, 2, " Press Any Key. . . ", kLightRed, kBlack},
   }));
+  // clang-format on
   cursor_hidden(t_);
   t_.send("\x1b[B");  // an arrow is a key like any other
 
@@ -292,10 +300,12 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
 
   // Speed options: 101 is refused with a box, then 1 is taken.
   t_.send("3\r");
+  // clang-format off
   ASSERT_TRUE(at("the speed prompt", joined(main_menu_screen(), {
       {17, 5, "Current speed setting is:  50 ", kLightGrey, kBlue},
       {18, 5, "Enter a speed from 1 to 100 (1=fastest/100=slowest): ", kYellow, kBlue},
   })));
+  // clang-format on
   cursor_shows(t_, 18, 58, kUnderlineCursor);
   t_.send("101");
   ASSERT_TRUE(at("the refused entry", {{18, 58, "101", kYellow, kBlue}}));
@@ -312,6 +322,7 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
 
   // The instructions, both pages, over the main menu's row 25.
   t_.send("4\r");
+  // clang-format off
   ASSERT_TRUE(at("instructions page 1", joined({
       {1, 1, repeated("═", 80), kRed, kBlack},
       {2, 1, blanks(34), kAnyColour, kBlack},
@@ -328,7 +339,9 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
                         {19, 0, 0, 0},       {20, 2, 38, kLightGrey}, {21, 0, 0, 0},
                         {22, 0, 0, 0},       {23, 0, 0, 0},       {24, 0, 0, 0}},
                    kBlack);
+  // clang-format on
   t_.send("y");
+  // clang-format off
   ASSERT_TRUE(at("instructions page 2", joined({
       {1, 1, repeated("═", 80), kRed, kBlack},
       {2, 36, "IMPORTANT", kYellow, kBlack},
@@ -348,16 +361,19 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
                         {21, 0, 0, 0},        {22, 0, 0, 0},        {23, 0, 0, 0},
                         {24, 0, 0, 0}},
                    kBlack);
+  // clang-format on
   t_.send("\r");
   ASSERT_TRUE(at("the main menu after the instructions", main_menu()));
 
   // A drill of three words: the count prompt over the main menu screen,
   // whose row 18 has been erased.
   t_.send("\r");
+  // clang-format off
   ASSERT_TRUE(at("the count prompt", joined(main_menu_screen(), {
       {12, 15, "How many words do you want to do? (1 - 100): ", kWhite, kBlue},
       {18, 1, blanks(80), kAnyColour, kBlue},
   })));
+  // clang-format on
   cursor_shows(t_, 12, 60, kUnderlineCursor);
   t_.send("3");
   ASSERT_TRUE(at("the count typed", {{12, 60, "3", kWhite, kBlue}}));
@@ -430,6 +446,7 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
 
   // The printer: there is none, so "Printer not ready"; "A" gives up.
   t_.send("1\r");
+  // clang-format off
   ASSERT_TRUE(at("the printer's first screen", {
       {1, 1, repeated(kBlock, 80), kBlue, kLightGrey},
       {2, 1, blanks(80), kAnyColour, kLightGrey},
@@ -438,6 +455,7 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
       {10, 4, "Press 'Q' to return to menu", kBlue, kLightGrey},
       {25, 1, repeated(kBlock, 80), kBlue, kLightGrey},
   }));
+  // clang-format on
   t_.send("\r");
   ASSERT_TRUE(at("Printer not ready", joined({{5, 4, "Be sure printe", kBlue, kLightGrey}},
                                              message_box("Printer not ready", "Abort or Retry (a/R)?", 11, 14))));
@@ -454,6 +472,7 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
 
   // Quit: the closing notice over the main menu's row 25, then the end.
   t_.send("5\r");
+  // clang-format off
   ASSERT_TRUE(at("the closing notice", {
       {1, 1, repeated("▓", 80), kBlack, kLightGrey},
       {6, 1, blanks(80), kAnyColour, kLightGrey},
@@ -476,6 +495,7 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
                         {13, 10, 62, kYellow}, {14, 10, 65, kYellow}, {15, 10, 63, kYellow}, {16, 10, 68, kYellow},
                         {17, 10, 68, kYellow}, {19, 12, 34, kBlack}, {20, 23, 36, kBlack}, {21, 23, 46, kBlack}},
                    kLightGrey);
+  // clang-format on
   blinks(t_, 12, 33, U'I', 22, 52);  // only the heading blinks
   t_.send("\r");
   const std::optional<int> status = t_.wait_exit();

@@ -102,12 +102,14 @@ TEST_F(TerminalFaults, ShrunkWhileAWordIsShownAndEnlargedAgain) {
   t_.send("\x15" + word->letters);
   t_.resize(25, 80);
   // The picture comes back with the program gone on to the entry meanwhile.
+  // clang-format off
   ASSERT_TRUE(shows_screen(t_, {
       {1, 1, repeated("█", 40), kCyan, kBlue},
       {12, 1, std::string(40, ' '), kAnyColour, kBlue},
       {13, word->column, word->letters, kYellow, kBlue},
       {25, 5, " Type in word and press [ENTER] ", kWhite, kCyan},
   }, Width::forty));
+  // clang-format on
   EXPECT_FALSE(t_.shows("80 × 25"));
   t_.send("\r");
   ASSERT_TRUE(shows_screen(t_, {{12, 12, "    Very good!    ", kWhite, kBlack},

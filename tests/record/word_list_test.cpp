@@ -24,6 +24,7 @@ TEST(WordList, WordsComeInTheirNumberedOrder) {
   const std::vector<std::string> words = read_all(list);
   // The first word of every line, the last word that can be drawn, and the
   // spellings that differ from a dictionary's.
+  // clang-format off
   const std::map<int, std::string> expected = {
       {1, "phlegm"},         {11, "astute"},        {22, "crucial"},     {31, "feminine"},
       {41, "revenue"},       {51, "prehistoric"},   {61, "limousine"},   {71, "ferocious"},
@@ -39,6 +40,7 @@ TEST(WordList, WordsComeInTheirNumberedOrder) {
       {21, "debt"},          {98, "innocense"},     {120, "canceled"},   {166, "esthetic"},
       {213, "livable"},      {248, "pigmy"},        {273, "sepulcher"},  {297, "troubador"},
   };
+  // clang-format on
   for (const auto& [number, word] : expected) EXPECT_EQ(words[static_cast<std::size_t>(number)], word) << number;
 }
 

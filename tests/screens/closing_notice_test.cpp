@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,8 @@ struct WayOut {
   const char* keys;
   std::string (*row_25_tail)();
 };
+
+void PrintTo(const WayOut& w, std::ostream* os) { *os << w.name; }
 
 class ClosingNoticeProgramTest : public ::testing::TestWithParam<WayOut> {
  protected:

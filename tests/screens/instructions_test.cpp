@@ -28,10 +28,12 @@ const std::vector<TextLine> kPageOneLines = {
 };
 const std::vector<int> kPageOneEmptyRows = {4, 14, 19, 21, 22, 23, 24};
 
+// clang-format off
 const std::vector<TextLine> kPageTwoLines = {
     {4, 12, 1},   {6, 61, 10},  {7, 62, 10},  {8, 64, 10},  {9, 64, 10},  {10, 67, 10}, {11, 66, 10},
     {12, 67, 10}, {13, 62, 10}, {14, 62, 10}, {16, 67, 10}, {17, 57, 19},
 };
+// clang-format on
 const std::vector<int> kPageTwoEmptyRows = {5, 15, 18, 19, 21, 22, 23, 24};
 
 class InstructionsTest : public ::testing::Test {
@@ -128,11 +130,13 @@ TEST_F(InstructionsTest, AnyOtherKeyShowsPageTwo) {
     const char* name;
     KeyPress key;
   };
+  // clang-format off
   const Case cases[] = {
       {"Y", KeyPress::character('Y')},     {"y", KeyPress::character('y')},
       {"Enter", KeyPress::character(13)},  {"Esc", KeyPress::character(27)},
       {"digit", KeyPress::character('7')}, {"arrow", KeyPress::special(scan::down)},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     h.host.press(c.key);

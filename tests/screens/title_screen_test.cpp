@@ -39,8 +39,10 @@ const int kUntouchedRows[] = {1, 7, 13, 14, 15, 21, 22, 23, 24, 25};
 
 bool is_banner_glyph(unsigned code) {
   switch (code) {
+    // clang-format off
     case ' ': case 180: case 182: case 183: case 186: case 189:
     case 196: case 199: case 208: case 210: case 211: case 214:
+      // clang-format on
       return true;
     default:
       return false;

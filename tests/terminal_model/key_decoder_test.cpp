@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace orthix {
@@ -16,6 +17,8 @@ struct Case {
   KeyPress key;
   std::size_t length;  // bytes of the key; the rest belongs to what follows
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 KeyPress ch(int c) { return KeyPress::character(static_cast<std::uint8_t>(c)); }
 KeyPress sc(int s) { return KeyPress::special(static_cast<std::uint8_t>(s)); }
@@ -108,6 +111,8 @@ struct Unfinished {
   DecodedKey after_pause;  // when nothing more comes within the Esc delay
 };
 
+void PrintTo(const Unfinished& c, std::ostream* os) { *os << c.what; }
+
 const Unfinished kUnfinished[] = {
     {"Esc alone is the Esc key after the delay", "\x1b", {Status::complete, ch(27), 1}},
     {"CSI cut short", "\x1b[", {Status::complete, ch(27), 1}},
@@ -135,6 +140,8 @@ struct Refused {
   std::string bytes;
   std::size_t dropped;
 };
+
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.what; }
 
 const Refused kRefused[] = {
     {"a NUL byte", std::string(1, '\0'), 1},

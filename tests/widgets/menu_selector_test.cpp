@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,8 @@ struct KeyCase {
   std::vector<Key> keys;
   int highlighted;  // the number Enter would confirm; no entry is lit above 5
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuKeyTest : public MenuSelectorTest, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/support/cell_expectations.h"
@@ -88,6 +89,8 @@ struct Centring {
   int line2_column;
 };
 
+void PrintTo(const Centring& c, std::ostream* os) { *os << c.name; }
+
 class MessageBoxCentringTest : public MessageBoxTest, public ::testing::WithParamInterface<Centring> {};
 
 TEST_P(MessageBoxCentringTest, LinesStartAtTheHalfwayRoundedColumn) {
@@ -127,6 +130,18 @@ struct KeyCase {
   std::string typed;
   std::string expected;
 };
+
+// The typed key as its character, or as its code when it has no visible one.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  for (const char ch : c.typed) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code > ' ' && code < 0x7F) {
+      *os << ch;
+    } else {
+      *os << "code " << static_cast<int>(code);
+    }
+  }
+}
 
 class MessageBoxKeyTest : public MessageBoxTest, public ::testing::WithParamInterface<KeyCase> {};
 
