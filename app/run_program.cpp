@@ -37,7 +37,7 @@ void start_over(Console& console, ProgramRecord& record) {
   console.set_color(pc::white, pc::blue);
   console.clear_screen();
   // The series of drawn words depends on the time of day of every start.
-  console.seed_random(console.seconds_since_midnight());
+  console.seed_random(static_cast<double>(console.seconds_since_midnight()));
   record.settings.speed = kDefaultSpeed;
 }
 

@@ -41,7 +41,7 @@ std::int32_t word_pause_steps(std::int16_t speed) {
 
 // The column where a word of `length` letters starts on the 40-column row.
 std::int16_t word_column_for(std::size_t length) {
-  return round_half_even(20.0f - static_cast<float>(length) / 2.0f);
+  return round_half_even(static_cast<double>(20.0f - static_cast<float>(length) / 2.0f));
 }
 
 // The pass's word: from the built-in table, lower-cased there, or the own

@@ -36,7 +36,7 @@ constexpr char kBottomRight = '\xD9';
 // Half the free width plus the line's offset, worked out as a fraction and
 // only then rounded, an exact half going to the even column.
 int centred_column(std::string_view text, float offset) {
-  return round_half_even((kCentringWidth - static_cast<float>(text.size())) / 2.0f + offset);
+  return round_half_even(static_cast<double>((kCentringWidth - static_cast<float>(text.size())) / 2.0f + offset));
 }
 
 }  // namespace

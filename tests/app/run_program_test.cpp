@@ -144,7 +144,7 @@ TEST_P(QuitTest, QuitEndsWithExitStatusZero) {
 INSTANTIATE_TEST_SUITE_P(WaysToQuit, QuitTest,
                          ::testing::Values(QuitCase{"Digit", "5\r", false}, QuitCase{"UpToLast", "\r", true},
                                            QuitCase{"AfterIgnoredKeys", "q05\r", false}),
-                         [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<QuitCase>& param_info) { return std::string(param_info.param.name); });
 
 struct DrillChoice {
   const char* name;
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, DrillChoiceTest,
     ::testing::Values(DrillChoice{"EnterOnBegin", "\r"}, DrillChoice{"One", "1\r"}, DrillChoice{"Six", "6\r"},
                       DrillChoice{"Seven", "7\r"}, DrillChoice{"Eight", "8\r"}, DrillChoice{"Nine", "9\r"}),
-    [](const ::testing::TestParamInfo<DrillChoice>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DrillChoice>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(RunProgramTest, SoundOptionsComeBackToTheMainMenu) {
   h.host.type("2\r");  // sound menu

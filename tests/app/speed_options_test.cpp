@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Entry{"Letters", "fast", 0}, Entry{"Half", "0.5", 0}, Entry{"Negative", "-3", 0},
                       Entry{"BeyondSixteenBits", "99999", 0}, Entry{"Huge", "1E300", 0},
                       Entry{"NumberThenText", "20 please", 20}),
-    [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Entry>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace orthix

@@ -126,7 +126,7 @@ TEST_F(ConsoleTest, SilenceFreesTheSpeakerAtOnce) {
 struct SoundWatchingHost : HeadlessHost {
   // Notes what is on view, then records the tone as the headless host does.
   struct WatchingSpeaker : Speaker {
-    explicit WatchingSpeaker(SoundWatchingHost& host) : host(host) {}
+    explicit WatchingSpeaker(SoundWatchingHost& watching) : host(watching) {}
     void start_tone(int frequency, double seconds) override {
       host.HeadlessHost::speaker().start_tone(frequency, seconds);
       host.on_view_at_sound.push_back(host.shown);

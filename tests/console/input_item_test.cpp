@@ -40,7 +40,7 @@ class ReadItem : public ::testing::TestWithParam<ItemCase> {};
 TEST_P(ReadItem, Item) { EXPECT_EQ(read_single_item(GetParam().line), GetParam().item); }
 
 INSTANTIATE_TEST_SUITE_P(InputItem, ReadItem, ::testing::ValuesIn(kItemCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace orthix

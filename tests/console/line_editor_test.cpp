@@ -107,7 +107,7 @@ TEST_P(EditKeys, LineCursorAndMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEditor, EditKeys, ::testing::ValuesIn(kEditCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(LineEditor, OnlyUnusableKeysRingTheBell) {
   LineEditor editor;

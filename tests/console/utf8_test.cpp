@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace orthix {
@@ -40,6 +42,9 @@ const Case kCases[] = {
     {"beyond U+10FFFF", "\xF4\x90\x80\x80", {Status::malformed, 0, 1}},
 };
 
+// The case's label where a test name shows its parameter.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 class Utf8Decoding : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Utf8Decoding, ReadsTheFirstCharacter) {
@@ -51,7 +56,7 @@ TEST_P(Utf8Decoding, ReadsTheFirstCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Utf8Decoding, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
 }  // namespace
 }  // namespace orthix

@@ -187,7 +187,7 @@ TEST_P(TerminalRestored, AfterASignal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalRestored, ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const auto& param_info) { return std::string(sigabbrev_np(param_info.param)); });
 
 TEST(TerminalProgram, ClosingTheTerminalEndsTheProgramAsAHangUp) {
   PtyTerminal t;

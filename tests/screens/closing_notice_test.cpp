@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(WaysOut, ClosingNoticeProgramTest,
                                            WayOut{"QuitQuestion", "1\r0\ry", main_menu_row_25_tail},
                                            // A count of -1 asks no word and goes straight to the results.
                                            WayOut{"AfterSessionQuit", "1\r-1\r4\r", after_session_row_25_tail}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace orthix::testing

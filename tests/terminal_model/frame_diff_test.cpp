@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -52,6 +54,9 @@ const Case kCases[] = {
     {"the same glyph again is none", {{2, 2, TerminalCell{U' ', 7, 0}}}, {}},
 };
 
+// The case's label where a test name shows its parameter.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 class FrameDiff : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FrameDiff, SendsTheChangedRunsInOrder) {
@@ -73,7 +78,7 @@ TEST_P(FrameDiff, SendsTheChangedRunsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FrameDiff, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
 TEST(FrameDiffSizes, AFrameOfAnotherSizeIsDrawnWholeOneRunARow) {
   TerminalFrame next = blank_frame(3, 5);

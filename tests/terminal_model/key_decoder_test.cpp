@@ -103,7 +103,7 @@ TEST_P(KeyDecoderKeys, DecodesTheFirstKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderKeys, ::testing::ValuesIn(kKeys),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& param_info) { return "case" + std::to_string(param_info.index); });
 
 struct Unfinished {
   const char* what;
@@ -133,7 +133,7 @@ TEST_P(KeyDecoderUnfinished, WaitsThenDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderUnfinished, ::testing::ValuesIn(kUnfinished),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& param_info) { return "case" + std::to_string(param_info.index); });
 
 struct Refused {
   const char* what;
@@ -175,7 +175,7 @@ TEST_P(KeyDecoderRefused, DropsTheBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& param_info) { return "case" + std::to_string(param_info.index); });
 
 TEST(KeyDecoder, TerminalDescriptionSequencesComeFirst) {
   KeyDecoder d;

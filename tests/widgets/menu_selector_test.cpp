@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"IgnoredKeys",
                               {{'3'}, {'0'}, {'q'}, {'Q'}, {27}, {0, scan::f1}, {0, scan::left}, {' '}},
                               3}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MenuSelectorTest, IgnoredKeysLeaveThePictureAsItWas) {
   script({{'3'}});

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(ProgramTexts, MessageBoxCentringTest,
                                            Centring{"AbortRetry", "Abort or Retry (a/R)?", 30, 30},
                                            Centring{"Maximum", "Maximum is 100 per session", 27, 28},
                                            Centring{"SpeedRange", "Number from 1 to 100 only...", 26, 27}),
-                         [](const ::testing::TestParamInfo<Centring>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Centring>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MessageBoxTest, ThreeRowBoxOfTheSpeedNotice) {
   ASSERT_FALSE(show("Number from 1 to 100 only...", "", 10, 12));
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeyTest,
                          ::testing::Values(KeyCase{"y", "Y"}, KeyCase{"a", "A"}, KeyCase{"Y", "Y"},
                                            KeyCase{"7", "7"}, KeyCase{"?", "?"}, KeyCase{"\r", "\r"},
                                            KeyCase{"\x82", "\x82"}),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return "Key" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<KeyCase>& param_info) { return "Key" + std::to_string(param_info.index); });
 
 TEST_F(MessageBoxTest, AKeyWithoutACharacterGivesCodeZero) {
   h.host.press_scan(scan::down);
