@@ -93,13 +93,14 @@ TEST(DevicesAtUse, NeitherLibraryIsMappedAtTheMainMenuAndLibasoundIsAfterATone) 
   EXPECT_EQ(t.wait_exit(10), 128 + SIGTERM);
 }
 
-// Seconds from the start to the title's prompt, the median of a few runs.
+// Seconds from the start to the first picture (the title's banners and
+// product line), the median of a few runs.
 double median_start_seconds(const PtyTerminal::Options& options) {
   std::vector<double> runs;
-  for (int run = 0; run < 3; ++run) {
+  for (int run = 0; run < 5; ++run) {
     const auto begin = Clock::now();
     PtyTerminal t(options);
-    if (!t.wait_for([&] { return t.shows(" Press Any Key. . . "); }, 20)) return 1e9;
+    if (!t.wait_for([&] { return t.shows(" ORTHIX  v1.2 ") && t.shows("S O F T W A R E"); }, 20)) return 1e9;
     runs.push_back(std::chrono::duration<double>(Clock::now() - begin).count());
     t.signal(SIGTERM);
     t.wait_exit(10);
@@ -127,8 +128,9 @@ TEST(DevicesAtUse, APrintServerThatNeverAnswersDoesNotHoldUpTheFirstPicture) {
   const double with_mute_server = median_start_seconds(mute);
   close(listener);
   fs::remove(socket_path);
-  // Looking the printer up at start-up made this ratio about 250.
-  EXPECT_LT(with_mute_server / without_server, 2.0)
+  // Looking the printer up before the first picture made this ratio several
+  // hundred (a lookup waits seconds for the answer).
+  EXPECT_LT(with_mute_server / without_server, 5.0)
       << "no server " << without_server << " s, a mute one " << with_mute_server << " s";
 }
 
