@@ -58,6 +58,9 @@ void ignore_alsa_message(const char*, int, const char*, int, const char*, ...) {
 
 // The entry points of libasound the speaker uses.
 struct Alsa {
+  // Kept open for the rest of the run: a player thread that was let go may
+  // still be inside it.
+  std::unique_ptr<SharedLibrary> library;
   decltype(&snd_lib_error_set_handler) lib_error_set_handler;
   decltype(&snd_pcm_open) pcm_open;
   decltype(&snd_pcm_close) pcm_close;
@@ -97,14 +100,12 @@ const Alsa* load_alsa() {
       std::pair{&a.pcm_wait, "snd_pcm_wait"}, std::pair{&a.pcm_recover, "snd_pcm_recover"},
       std::pair{&a.pcm_drain, "snd_pcm_drain"}, std::pair{&a.pcm_drop, "snd_pcm_drop"});
   if (!complete) return nullptr;
-  // Kept for the rest of the run: a player thread that was let go may still
-  // be inside it.
-  library.release();
+  a.library = std::move(library);
   return alsa.release();
 }
 
-// libasound, loaded at the first call; nullptr when it is missing or
-// incomplete, which counts as no sound device.
+// libasound, loaded at the first call and never unloaded; nullptr when it is
+// missing or incomplete, which counts as no sound device.
 const Alsa* alsa() {
   static const Alsa* const loaded = load_alsa();
   return loaded;

@@ -18,6 +18,9 @@ namespace {
 
 // The entry points of libcups this printer uses.
 struct Cups {
+  // Kept open for the rest of the run: libcups keeps per-thread state that
+  // must not outlive its code.
+  std::unique_ptr<SharedLibrary> library;
   decltype(&cupsSetPasswordCB2) set_password_cb2;
   decltype(&httpConnect2) http_connect2;
   decltype(&cupsServer) server;
@@ -63,14 +66,12 @@ const Cups* load_cups() {
       std::pair{&c.send_request, "cupsSendRequest"}, std::pair{&c.ipp_length, "ippLength"},
       std::pair{&c.write_request_data, "cupsWriteRequestData"}, std::pair{&c.get_response, "cupsGetResponse"});
   if (!complete) return nullptr;
-  // Kept for the rest of the run: libcups keeps per-thread state that must
-  // not outlive its code.
-  library.release();
+  c.library = std::move(library);
   return cups.release();
 }
 
-// libcups, loaded at the first call; nullptr when it is missing or
-// incomplete, which counts as no print destination.
+// libcups, loaded at the first call and never unloaded; nullptr when it is
+// missing or incomplete, which counts as no print destination.
 const Cups* cups() {
   static const Cups* const loaded = load_cups();
   return loaded;
