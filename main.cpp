@@ -18,6 +18,7 @@
 #include "record/program_record.h"
 #include "console/console.h"
 #include "console/program_exit.h"
+#include "platform/child_signal_mask.h"
 #include "platform/real_devices.h"
 #include "platform/terminal_host.h"
 
@@ -94,7 +95,10 @@ int main(int argc, char** argv) {
   // that goes away (a pipe with no reader) must be a failed write, not the
   // end of the program.
   signal(SIGPIPE, SIG_IGN);
+  orthix::reset_signal_mask_in_children();
   orthix::TerminalHost::take_signals();
+  // Neither is opened here: the sound device opens at the first tone, and
+  // the printer is looked up at every test of its status.
   std::unique_ptr<orthix::Speaker> speaker = orthix::open_speaker();
   std::unique_ptr<orthix::Printer> printer = orthix::open_printer();
 

@@ -119,6 +119,6 @@ void Console::printer_write_line(std::string_view text) { printer_.write_line(te
 void Console::printer_write_number(std::int16_t n) { printer_.write_number(n); }
 void Console::printer_write_zoned(std::string_view text) { printer_.write_zoned(text); }
 void Console::printer_tab_to(int n) { printer_.tab_to(n); }
-void Console::printer_end_printout() { host_.printer().print(printer_.take_printout()); }
+bool Console::printer_end_printout() { return host_.printer().print(printer_.take_printout()); }
 
 }  // namespace orthix

@@ -89,7 +89,8 @@ class Console {
   void printer_write_zoned(std::string_view text);
   void printer_tab_to(int n);
   // The printout is complete: the host's printer gets it whole, at once.
-  void printer_end_printout();
+  // True when the printer took it; false when it was refused or lost.
+  [[nodiscard]] bool printer_end_printout();
 
   // --- for the layers below and for tests -----------------------------------
   const Screen& screen() const { return screen_; }

@@ -18,8 +18,10 @@ class Printer {
   // kPrinterReady when the printer is ready; anything else means not ready.
   virtual int status() = 0;
   // One complete printout (a spooler sends it as one job). Returns once it
-  // has been handed on or given up on.
-  virtual void print(std::string_view printout) = 0;
+  // has been handed on or given up on: true only when the printer (or the
+  // spooler) took all of it, so a refused or lost printout is never counted
+  // as printed.
+  virtual bool print(std::string_view printout) = 0;
 };
 
 }  // namespace orthix

@@ -2,7 +2,9 @@
 // square-wave frames and writes them; the console has already timed the tone,
 // so nothing here waits for the device on the program's behalf. The device is
 // used without blocking, so a sound server that stops answering can delay
-// the way out by a few seconds at most.
+// the way out by a few seconds at most; a device stuck inside a write (a
+// pipe into a command that stopped reading) is let go with its thread.
+// libasound is opened with the first device, not linked.
 #include "platform/alsa_speaker.h"
 
 #include <alsa/asoundlib.h>
@@ -16,7 +18,11 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "platform/child_signal_mask.h"
+#include "platform/shared_library.h"
 
 namespace orthix {
 
@@ -42,27 +48,98 @@ constexpr int kWaitMilliseconds = 50;
 // Beyond the sound still to be heard, how long the way out waits for it.
 constexpr double kDrainGraceSeconds = 2.0;
 
+// How long the way out waits for the player thread to finish and close the
+// device before it lets the thread go.
+constexpr auto kLetGo = std::chrono::milliseconds(300);
+
 // Installed before anything is opened: ALSA would otherwise print its
 // complaints (eight lines on a machine without a sound card) onto the screen.
 void ignore_alsa_message(const char*, int, const char*, int, const char*, ...) {}
 
+// The entry points of libasound the speaker uses.
+struct Alsa {
+  // Kept open for the rest of the run: a player thread that was let go may
+  // still be inside it.
+  std::unique_ptr<SharedLibrary> library;
+  decltype(&snd_lib_error_set_handler) lib_error_set_handler;
+  decltype(&snd_pcm_open) pcm_open;
+  decltype(&snd_pcm_close) pcm_close;
+  decltype(&snd_pcm_set_params) pcm_set_params;
+  decltype(&snd_pcm_get_params) pcm_get_params;
+  decltype(&snd_pcm_sw_params_sizeof) sw_params_sizeof;
+  decltype(&snd_pcm_sw_params_current) sw_params_current;
+  decltype(&snd_pcm_sw_params_set_start_threshold) sw_params_set_start_threshold;
+  decltype(&snd_pcm_sw_params) sw_params;
+  decltype(&snd_pcm_hw_params_sizeof) hw_params_sizeof;
+  decltype(&snd_pcm_hw_params_current) hw_params_current;
+  decltype(&snd_pcm_hw_params_get_rate) hw_params_get_rate;
+  decltype(&snd_pcm_state) pcm_state;
+  decltype(&snd_pcm_prepare) pcm_prepare;
+  decltype(&snd_pcm_writei) pcm_writei;
+  decltype(&snd_pcm_wait) pcm_wait;
+  decltype(&snd_pcm_recover) pcm_recover;
+  decltype(&snd_pcm_drain) pcm_drain;
+  decltype(&snd_pcm_drop) pcm_drop;
+};
+
+const Alsa* load_alsa() {
+  auto library = SharedLibrary::open(AlsaSpeaker::kLibrary);
+  if (!library) return nullptr;
+  auto alsa = std::make_unique<Alsa>();
+  Alsa& a = *alsa;
+  const bool complete = library->entries(
+      std::pair{&a.lib_error_set_handler, "snd_lib_error_set_handler"}, std::pair{&a.pcm_open, "snd_pcm_open"},
+      std::pair{&a.pcm_close, "snd_pcm_close"}, std::pair{&a.pcm_set_params, "snd_pcm_set_params"},
+      std::pair{&a.pcm_get_params, "snd_pcm_get_params"}, std::pair{&a.sw_params_sizeof, "snd_pcm_sw_params_sizeof"},
+      std::pair{&a.sw_params_current, "snd_pcm_sw_params_current"},
+      std::pair{&a.sw_params_set_start_threshold, "snd_pcm_sw_params_set_start_threshold"},
+      std::pair{&a.sw_params, "snd_pcm_sw_params"}, std::pair{&a.hw_params_sizeof, "snd_pcm_hw_params_sizeof"},
+      std::pair{&a.hw_params_current, "snd_pcm_hw_params_current"},
+      std::pair{&a.hw_params_get_rate, "snd_pcm_hw_params_get_rate"}, std::pair{&a.pcm_state, "snd_pcm_state"},
+      std::pair{&a.pcm_prepare, "snd_pcm_prepare"}, std::pair{&a.pcm_writei, "snd_pcm_writei"},
+      std::pair{&a.pcm_wait, "snd_pcm_wait"}, std::pair{&a.pcm_recover, "snd_pcm_recover"},
+      std::pair{&a.pcm_drain, "snd_pcm_drain"}, std::pair{&a.pcm_drop, "snd_pcm_drop"});
+  if (!complete) return nullptr;
+  a.library = std::move(library);
+  return alsa.release();
+}
+
+// libasound, loaded at the first call and never unloaded; nullptr when it is
+// missing or incomplete, which counts as no sound device.
+const Alsa* alsa() {
+  static const Alsa* const loaded = load_alsa();
+  return loaded;
+}
+
 }  // namespace
 
-class AlsaSpeaker::Player {
+// Shared by the speaker and its thread: a thread that is let go keeps it.
+class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
  public:
-  Player(snd_pcm_t* pcm, unsigned rate, snd_pcm_uframes_t chunk)
-      : pcm_(pcm), rate_(rate), chunk_(std::clamp<snd_pcm_uframes_t>(chunk, 1, kLargestChunk)),
-        frames_(chunk_), thread_([this] { run(); }) {}
+  Player(const Alsa& alsa, snd_pcm_t* pcm, unsigned rate, snd_pcm_uframes_t chunk)
+      : a_(alsa), pcm_(pcm), rate_(rate), chunk_(std::clamp<snd_pcm_uframes_t>(chunk, 1, kLargestChunk)),
+        frames_(chunk_) {}
 
-  ~Player() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-      ++silences_;
-    }
+  // Started once the player is shared; the thread holds its own share.
+  void start_thread() {
+    thread_ = std::thread([self = shared_from_this()] { self->run(); });
+  }
+
+  // Lets the thread end and close the device; a thread that does not end
+  // soon (stuck in a write, or closing a pipe whose command never exits) is
+  // let go, and the device with it: nothing may hold up the way out.
+  void shut_down() {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    ++silences_;
     wake_.notify_one();
-    thread_.join();
-    snd_pcm_close(pcm_);
+    if (finished_.wait_for(lock, kLetGo, [this] { return thread_done_; })) {
+      lock.unlock();
+      thread_.join();
+    } else {
+      lock.unlock();
+      thread_.detach();
+    }
   }
 
   unsigned rate() const { return rate_; }
@@ -73,6 +150,7 @@ class AlsaSpeaker::Player {
     if (frames <= 0) return;
     {
       std::lock_guard lock(mutex_);
+      if (dropped_) return;
       queue_.push_back(Tone{frequency, frames});
       pending_frames_ += frames;
     }
@@ -92,9 +170,11 @@ class AlsaSpeaker::Player {
 
   // Waits until the device has played everything handed over, but no longer
   // than that sound lasts and a little grace: a device that stopped playing
-  // must not keep the program from ending.
+  // must not keep the program from ending. One that missed that deadline is
+  // dropped: it takes no more tones and is not waited for again.
   void drain() {
     std::unique_lock lock(mutex_);
+    if (dropped_) return;
     const double seconds = static_cast<double>(pending_frames_) / rate_ + kBufferMicroseconds / 1e6 +
                            kLeadSeconds + kDrainGraceSeconds;
     drain_deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -106,6 +186,7 @@ class AlsaSpeaker::Player {
       queue_.clear();
       pending_frames_ = 0;
       ++silences_;
+      dropped_ = true;
     }
   }
 
@@ -123,7 +204,7 @@ class AlsaSpeaker::Player {
       if (drop_wanted_) {
         drop_wanted_ = false;
         lock.unlock();
-        snd_pcm_drop(pcm_);
+        a_.pcm_drop(pcm_);
         lock.lock();
       } else if (!queue_.empty()) {
         const Tone tone = queue_.front();
@@ -143,11 +224,16 @@ class AlsaSpeaker::Player {
         drained_.notify_all();
       }
     }
+    lock.unlock();
+    a_.pcm_close(pcm_);
+    lock.lock();
+    thread_done_ = true;
+    finished_.notify_all();
   }
 
   void play(const Tone& tone, std::uint64_t generation) {
     if (broken_) return;
-    if (snd_pcm_state(pcm_) != SND_PCM_STATE_RUNNING && !begin_series(generation)) return;
+    if (a_.pcm_state(pcm_) != SND_PCM_STATE_RUNNING && !begin_series(generation)) return;
     // Above half the frame rate a square wave cannot be played; like the
     // highest notes of the PC speaker it is not heard, so it is a rest.
     const bool audible = tone.frequency > 0 && 2 * static_cast<std::int64_t>(tone.frequency) < rate_;
@@ -168,7 +254,7 @@ class AlsaSpeaker::Player {
 
   // The device is idle: prepare it and put a little silence ahead.
   bool begin_series(std::uint64_t generation) {
-    if (snd_pcm_state(pcm_) != SND_PCM_STATE_PREPARED && snd_pcm_prepare(pcm_) < 0) {
+    if (a_.pcm_state(pcm_) != SND_PCM_STATE_PREPARED && a_.pcm_prepare(pcm_) < 0) {
       broken_ = true;
       return false;
     }
@@ -187,14 +273,14 @@ class AlsaSpeaker::Player {
     const std::int16_t* next = frames_.data();
     while (count > 0) {
       if (silences_.load() != generation) return false;
-      const auto written = snd_pcm_writei(pcm_, next, count);
+      const auto written = a_.pcm_writei(pcm_, next, count);
       if (written == -EAGAIN || written == 0) {  // the buffer is full
-        snd_pcm_wait(pcm_, kWaitMilliseconds);
+        a_.pcm_wait(pcm_, kWaitMilliseconds);
         continue;
       }
       if (written < 0) {
         // An underrun or a suspend: recover quietly and go on.
-        if (snd_pcm_recover(pcm_, static_cast<int>(written), 1) < 0) {
+        if (a_.pcm_recover(pcm_, static_cast<int>(written), 1) < 0) {
           broken_ = true;
           return false;
         }
@@ -209,13 +295,14 @@ class AlsaSpeaker::Player {
   // Lets the device play out what it holds, until the deadline at most.
   void finish_playing(Clock::time_point deadline) {
     if (broken_) return;
-    if (snd_pcm_drain(pcm_) != -EAGAIN) return;
-    while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING && Clock::now() < deadline) {
+    if (a_.pcm_drain(pcm_) != -EAGAIN) return;
+    while (a_.pcm_state(pcm_) == SND_PCM_STATE_DRAINING && Clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING) snd_pcm_drop(pcm_);
+    if (a_.pcm_state(pcm_) == SND_PCM_STATE_DRAINING) a_.pcm_drop(pcm_);
   }
 
+  const Alsa& a_;
   snd_pcm_t* const pcm_;
   const unsigned rate_;
   const snd_pcm_uframes_t chunk_;
@@ -225,6 +312,7 @@ class AlsaSpeaker::Player {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable drained_;
+  std::condition_variable finished_;
   std::deque<Tone> queue_;
   std::int64_t pending_frames_ = 0;  // handed over and not yet written out
   std::atomic<std::uint64_t> silences_{0};
@@ -232,53 +320,71 @@ class AlsaSpeaker::Player {
   bool drain_wanted_ = false;
   Clock::time_point drain_deadline_{};
   bool stopping_ = false;
+  bool dropped_ = false;      // a drain gave up on the device
+  bool thread_done_ = false;  // the thread has closed the device and ended
 
-  std::thread thread_;  // last: starts once everything above is ready
+  std::thread thread_;
 };
 
 std::unique_ptr<AlsaSpeaker> AlsaSpeaker::open() {
-  snd_lib_error_set_handler(ignore_alsa_message);
+  const Alsa* library = alsa();
+  if (library == nullptr) return nullptr;
+  const Alsa& a = *library;
+  a.lib_error_set_handler(ignore_alsa_message);
   snd_pcm_t* pcm = nullptr;
   // Without blocking: a device in use elsewhere cannot hold up the start,
-  // and a stalled one cannot hold up the player.
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
-  auto fail = [pcm] {
-    snd_pcm_close(pcm);
+  // and a stalled one cannot hold up the player. A device that pipes into a
+  // command starts it here, and the command gets the ordinary signal mask.
+  int opened = -1;
+  with_ordinary_signal_mask([&] { opened = a.pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK); });
+  if (opened < 0) return nullptr;
+  auto fail = [&a, pcm] {
+    a.pcm_close(pcm);
     return nullptr;
   };
-  if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRequestedRate, 1,
-                         kBufferMicroseconds) < 0) {
-    return fail();
-  }
+  int set = -1;
+  // Some devices (a file with a rate in its name) start their command only
+  // once the parameters are known.
+  with_ordinary_signal_mask([&] {
+    set = a.pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRequestedRate, 1,
+                           kBufferMicroseconds);
+  });
+  if (set < 0) return fail();
 
   // Start playing as soon as the first frames arrive: the lead of silence
-  // already keeps the buffer ahead.
-  snd_pcm_sw_params_t* sw = nullptr;
-  snd_pcm_sw_params_alloca(&sw);
-  if (snd_pcm_sw_params_current(pcm, sw) < 0 || snd_pcm_sw_params_set_start_threshold(pcm, sw, 1) < 0 ||
-      snd_pcm_sw_params(pcm, sw) < 0) {
+  // already keeps the buffer ahead. (The alloca macros of the headers would
+  // call the library by name.)
+  std::vector<unsigned char> sw_space(a.sw_params_sizeof());
+  auto* sw = reinterpret_cast<snd_pcm_sw_params_t*>(sw_space.data());
+  if (a.sw_params_current(pcm, sw) < 0 || a.sw_params_set_start_threshold(pcm, sw, 1) < 0 ||
+      a.sw_params(pcm, sw) < 0) {
     return fail();
   }
 
-  snd_pcm_hw_params_t* hw = nullptr;
-  snd_pcm_hw_params_alloca(&hw);
+  std::vector<unsigned char> hw_space(a.hw_params_sizeof());
+  auto* hw = reinterpret_cast<snd_pcm_hw_params_t*>(hw_space.data());
   unsigned rate = 0;
   int direction = 0;
-  if (snd_pcm_hw_params_current(pcm, hw) < 0 || snd_pcm_hw_params_get_rate(hw, &rate, &direction) < 0 ||
-      rate == 0) {
+  if (a.hw_params_current(pcm, hw) < 0 || a.hw_params_get_rate(hw, &rate, &direction) < 0 || rate == 0) {
     return fail();
   }
   snd_pcm_uframes_t buffer = 0;
   snd_pcm_uframes_t period = 0;
-  if (snd_pcm_get_params(pcm, &buffer, &period) < 0) return fail();
+  if (a.pcm_get_params(pcm, &buffer, &period) < 0) return fail();
 
-  return std::unique_ptr<AlsaSpeaker>(new AlsaSpeaker(std::make_unique<Player>(pcm, rate, period)));
+  auto player = std::make_shared<Player>(a, pcm, rate, period);
+  player->start_thread();
+  return std::unique_ptr<AlsaSpeaker>(new AlsaSpeaker(std::move(player)));
 }
 
-AlsaSpeaker::AlsaSpeaker(std::unique_ptr<Player> player) : player_(std::move(player)) {}
+AlsaSpeaker::AlsaSpeaker(std::shared_ptr<Player> player) : player_(std::move(player)) {}
 
-// What was handed over is heard before the device closes.
-AlsaSpeaker::~AlsaSpeaker() { player_->drain(); }
+// What was handed over is heard before the device closes, as far as the
+// device lets it.
+AlsaSpeaker::~AlsaSpeaker() {
+  player_->drain();
+  player_->shut_down();
+}
 
 void AlsaSpeaker::start_tone(int frequency, double seconds) { player_->start(frequency, seconds); }
 void AlsaSpeaker::silence() { player_->silence(); }

@@ -1,5 +1,6 @@
 // The speaker through ALSA's default PCM: the square wave of a PC speaker,
-// played by a thread of its own so that the program never waits for sound.
+// played by a thread of its own so that the program never waits for sound,
+// also not at the way out when the device has stopped taking samples.
 #pragma once
 
 #include <memory>
@@ -10,8 +11,12 @@ namespace orthix {
 
 class AlsaSpeaker : public Speaker {
  public:
-  // The default PCM, opened once; nullptr when it cannot be opened. ALSA's
-  // own messages are silenced for the whole process before it is opened.
+  // The run-time name of libasound, opened with the first device.
+  static constexpr const char* kLibrary = "libasound.so.2";
+
+  // The default PCM, opened once; nullptr when it cannot be opened or
+  // libasound cannot be loaded. ALSA's own messages are silenced for the
+  // whole process before it is opened.
   static std::unique_ptr<AlsaSpeaker> open();
   ~AlsaSpeaker() override;
 
@@ -27,8 +32,8 @@ class AlsaSpeaker : public Speaker {
 
  private:
   class Player;
-  explicit AlsaSpeaker(std::unique_ptr<Player> player);
-  std::unique_ptr<Player> player_;
+  explicit AlsaSpeaker(std::shared_ptr<Player> player);
+  std::shared_ptr<Player> player_;
 };
 
 }  // namespace orthix

@@ -12,17 +12,21 @@ namespace orthix {
 
 class CupsPrinter : public Printer {
  public:
+  // The run-time name of libcups, opened at the first lookup.
+  static constexpr const char* kLibrary = "libcups.so.2";
+
   // The default destination, chosen as every CUPS client chooses it (LPDEST,
-  // PRINTER, lpoptions, the server's default); nullptr when there is none or
-  // the server does not answer.
+  // PRINTER, lpoptions, the server's default); nullptr when there is none,
+  // the server does not answer, or libcups cannot be loaded.
   static std::unique_ptr<CupsPrinter> open_default();
 
   // Ready (223) while the destination is not stopped and accepts jobs; not
   // ready (0) also when the server does not answer within a few seconds.
   int status() override;
-  // Hands the printout to the server as one job; a server that does not take
-  // it within a few seconds is given up on.
-  void print(std::string_view printout) override;
+  // Hands the printout to the server as one job; true once the server has
+  // accepted it. A server that does not take it within a few seconds is
+  // given up on (false), as is one that refuses it.
+  bool print(std::string_view printout) override;
 
   const std::string& destination() const { return name_; }
 

@@ -11,7 +11,7 @@ namespace orthix {
 class NoPrinter : public Printer {
  public:
   int status() override { return 0; }
-  void print(std::string_view) override {}
+  bool print(std::string_view) override { return false; }
 };
 
 }  // namespace orthix

@@ -47,7 +47,7 @@ int ParallelPortPrinter::status() {
   return port_status_byte(status_register);
 }
 
-void ParallelPortPrinter::print(std::string_view printout) {
+bool ParallelPortPrinter::print(std::string_view printout) {
   using Clock = std::chrono::steady_clock;
   const auto give_up = std::chrono::duration<double>(give_up_seconds_);
   std::string_view rest = printout;
@@ -65,6 +65,7 @@ void ParallelPortPrinter::print(std::string_view printout) {
     if (Clock::now() - last_progress >= give_up) break;
     std::this_thread::sleep_for(kRetryPause);
   }
+  return rest.empty();
 }
 
 }  // namespace orthix

@@ -26,8 +26,8 @@ class ParallelPortPrinter : public Printer {
   ParallelPortPrinter& operator=(const ParallelPortPrinter&) = delete;
 
   int status() override;
-  // Writes the printout; returns once it is written or abandoned.
-  void print(std::string_view printout) override;
+  // Writes the printout; returns once it is written (true) or abandoned.
+  bool print(std::string_view printout) override;
 
  private:
   ParallelPortPrinter(int fd, double give_up_seconds) : fd_(fd), give_up_seconds_(give_up_seconds) {}

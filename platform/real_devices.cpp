@@ -1,24 +1,30 @@
 // The machine's own speaker and printer: the sound device when it opens, the
-// first parallel port, else the default print destination.
+// first parallel port, else the default print destination; each found only
+// when the program uses it.
 #include "platform/real_devices.h"
 
 #include "platform/alsa_speaker.h"
 #include "platform/cups_printer.h"
-#include "platform/no_printer.h"
 #include "platform/parallel_port_printer.h"
+#include "platform/printer_on_demand.h"
 #include "platform/silent_speaker.h"
+#include "platform/speaker_on_demand.h"
 
 namespace orthix {
 
-std::unique_ptr<Speaker> open_speaker() {
+std::unique_ptr<Speaker> open_sound_device() {
   if (auto speaker = AlsaSpeaker::open()) return speaker;
   return std::make_unique<SilentSpeaker>();
 }
 
-std::unique_ptr<Printer> open_printer() {
+std::unique_ptr<Printer> find_printer() {
   if (auto port = ParallelPortPrinter::open()) return port;
   if (auto spooler = CupsPrinter::open_default()) return spooler;
-  return std::make_unique<NoPrinter>();
+  return nullptr;
 }
+
+std::unique_ptr<Speaker> open_speaker() { return std::make_unique<SpeakerOnDemand>(open_sound_device); }
+
+std::unique_ptr<Printer> open_printer() { return std::make_unique<PrinterOnDemand>(find_printer); }
 
 }  // namespace orthix

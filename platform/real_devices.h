@@ -1,4 +1,4 @@
-// The real speaker and printer of this machine, chosen at start-up.
+// The real speaker and printer of this machine, found when they are used.
 #pragma once
 
 #include <memory>
@@ -9,8 +9,13 @@
 namespace orthix {
 
 // The sound device when one opens, otherwise a speaker that stays silent.
+std::unique_ptr<Speaker> open_sound_device();
+// The first parallel port, else the default print destination, else nullptr.
+std::unique_ptr<Printer> find_printer();
+
+// The speaker that opens the sound device at the first tone.
 std::unique_ptr<Speaker> open_speaker();
-// The first parallel port, else the default print destination, else none.
+// The printer looked up at every status test.
 std::unique_ptr<Printer> open_printer();
 
 }  // namespace orthix

@@ -1,6 +1,7 @@
 // The missed-word report on the printer: a first screen asks for a ready
 // printer, its status is tested once, and the 59-line report goes out as one
-// printout. Not ready offers to abort or retry.
+// printout. Not ready, or a printout the printer did not take, offers to
+// abort or retry.
 #include "reports/missed_on_printer.h"
 
 #include <array>
@@ -38,7 +39,8 @@ void draw_first_screen(Console& console) {
 // Three empty lines, the score, the count, the heading, then one line for
 // each pair of slots: the odd slot in column 15, the even one in column 57,
 // an empty line between pairs and none after the last.
-void print_report(Console& console, const SessionRecord& session) {
+// True when the printer took the whole report.
+bool print_report(Console& console, const SessionRecord& session) {
   const auto& slot = session.missed_words;
   // Empty lines before each heading line: three, none, two; two after.
   constexpr std::array<int, 3> kLinesBefore = {3, 0, 2};
@@ -61,7 +63,7 @@ void print_report(Console& console, const SessionRecord& session) {
     console.printer_write_zoned("");
     console.printer_write_line(slot[static_cast<std::size_t>(2 * k)]);
   }
-  console.printer_end_printout();
+  return console.printer_end_printout();
 }
 
 }  // namespace
@@ -70,10 +72,10 @@ void print_missed_words(Console& console, const Settings& settings, const Sessio
   for (;;) {
     draw_first_screen(console);
     if (console.wait_key().upper_character() == 'Q') return;
-    if (console.printer_status() == kPrinterReady) {
-      print_report(console, session);
-      return;
-    }
+    // A report the printer refuses or loses after a ready status is not
+    // printed: it is treated as a printer that is not ready, so the user can
+    // retry with every missed word still there.
+    if (console.printer_status() == kPrinterReady && print_report(console, session)) return;
     const KeyPress answer = show_message_box(console, settings.sound_on(), "Printer not ready", "Abort or Retry (a/R)?");
     if (answer.upper_character() == 'A') return;
   }

@@ -186,7 +186,7 @@ TEST_F(ConsoleTest, PrinterWritesReachTheHostAsOnePrintout) {
   console.printer_write_text("ab");
   console.printer_write_number(-4);
   console.printer_end_line();
-  console.printer_end_printout();
+  EXPECT_TRUE(console.printer_end_printout());
   ASSERT_EQ(host.printouts.size(), 1u);
   EXPECT_EQ(host.printouts[0], "\r\n  ab-4 \r\n");
 }
@@ -196,12 +196,23 @@ TEST_F(ConsoleTest, APrintoutReachesThePrinterOnlyWhenItEnds) {
   console.printer_write_zoned("two");
   EXPECT_TRUE(host.printouts.empty());
   EXPECT_EQ(console.printer_channel().printout(), "one\r\ntwo" + std::string(11, ' '));
-  console.printer_end_printout();
+  EXPECT_TRUE(console.printer_end_printout());
   console.printer_write_line("three");
-  console.printer_end_printout();
-  console.printer_end_printout();
+  EXPECT_TRUE(console.printer_end_printout());
+  EXPECT_TRUE(console.printer_end_printout());
   EXPECT_EQ(host.printouts, (std::vector<std::string>{"one\r\ntwo" + std::string(11, ' '), "three\r\n", ""}));
   EXPECT_TRUE(console.printer_channel().printout().empty());
+}
+
+TEST_F(ConsoleTest, APrintoutThePrinterRefusesIsReportedAndNotKept) {
+  host.printouts_to_refuse = 1;
+  console.printer_write_line("lost");
+  EXPECT_FALSE(console.printer_end_printout());
+  EXPECT_EQ(host.refused_printouts, (std::vector<std::string>{"lost\r\n"}));
+  EXPECT_TRUE(console.printer_channel().printout().empty()) << "the next printout starts afresh";
+  console.printer_write_line("kept");
+  EXPECT_TRUE(console.printer_end_printout());
+  EXPECT_EQ(host.printouts, (std::vector<std::string>{"kept\r\n"}));
 }
 
 TEST_F(ConsoleTest, EditingCursorOverridesWhatLocateSaid) {

@@ -20,6 +20,7 @@
 
 #include "platform/real_devices.h"
 #include "platform/silent_speaker.h"
+#include "platform/speaker_on_demand.h"
 #include "tests/platform/support/clock_tick.h"
 
 namespace orthix {
@@ -221,9 +222,32 @@ TEST_F(AlsaConfigured, NoDeviceOpensNothingAndPrintsNothing) {
 
 TEST_F(AlsaConfigured, TheMachineSpeakerIsTheDeviceWhenItOpensElseSilent) {
   use_wav_file();
-  EXPECT_NE(dynamic_cast<AlsaSpeaker*>(open_speaker().get()), nullptr);
+  EXPECT_NE(dynamic_cast<AlsaSpeaker*>(open_sound_device().get()), nullptr);
   use_config("pcm.!default { type hw card \"nosuch\" }\n");
-  EXPECT_NE(dynamic_cast<SilentSpeaker*>(open_speaker().get()), nullptr);
+  EXPECT_NE(dynamic_cast<SilentSpeaker*>(open_sound_device().get()), nullptr);
+}
+
+TEST_F(AlsaConfigured, TheMachineSpeakerOpensTheDeviceAtTheFirstToneOnly) {
+  use_wav_file();
+  int opened = 0;
+  SpeakerOnDemand speaker([&] {
+    ++opened;
+    return open_sound_device();
+  });
+  speaker.silence();
+  speaker.drain();
+  EXPECT_EQ(opened, 0) << "silence and the way out open nothing";
+  EXPECT_EQ(speaker.device(), nullptr);
+  speaker.start_tone(440, 0.01);
+  speaker.start_tone(440, 0.01);
+  EXPECT_EQ(opened, 1);
+  EXPECT_NE(dynamic_cast<AlsaSpeaker*>(speaker.device()), nullptr);
+  speaker.drain();
+
+  use_config("pcm.!default { type hw card \"nosuch\" }\n");
+  SpeakerOnDemand without([] { return std::unique_ptr<Speaker>(AlsaSpeaker::open()); });
+  without.start_tone(440, 0.01);
+  EXPECT_NE(dynamic_cast<SilentSpeaker*>(without.device()), nullptr) << "no device: the tones are only timed";
 }
 
 }  // namespace

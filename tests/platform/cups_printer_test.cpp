@@ -9,8 +9,8 @@
 #include <chrono>
 #include <string>
 
-#include "platform/no_printer.h"
 #include "platform/parallel_port_printer.h"
+#include "platform/printer_on_demand.h"
 #include "platform/real_devices.h"
 #include "tests/platform/support/private_cups_server.h"
 
@@ -57,7 +57,7 @@ TEST_F(CupsPrinting, TheDefaultDestinationIsReadyAndTakesAPrintoutAsOneJob) {
   EXPECT_EQ(printer_->destination(), PrivateCupsServer::kQueue);
   EXPECT_EQ(printer_->status(), kPrinterReady);
   const std::string printout = every_byte();
-  printer_->print(printout);
+  EXPECT_TRUE(printer_->print(printout));
   const auto job = server_.job(1);
   ASSERT_TRUE(job.has_value()) << server_.log();
   EXPECT_EQ(*job, printout);
@@ -69,7 +69,26 @@ bool machine_has_a_port() { return ParallelPortPrinter::open() != nullptr; }
 
 TEST_F(CupsPrinting, WithoutAPortTheMachinePrinterIsTheDefaultDestination) {
   if (machine_has_a_port()) GTEST_SKIP() << "this machine has a parallel port";
-  EXPECT_NE(dynamic_cast<CupsPrinter*>(open_printer().get()), nullptr);
+  EXPECT_NE(dynamic_cast<CupsPrinter*>(find_printer().get()), nullptr);
+}
+
+TEST_F(CupsPrinting, TheMachinePrinterIsLookedUpAtEveryStatusTest) {
+  if (machine_has_a_port()) GTEST_SKIP() << "this machine has a parallel port";
+  PrinterOnDemand printer(find_printer);
+  EXPECT_EQ(printer.found(), nullptr) << "nothing is looked up before the first test";
+  EXPECT_EQ(printer.status(), kPrinterReady);
+  EXPECT_NE(dynamic_cast<CupsPrinter*>(printer.found()), nullptr);
+  EXPECT_TRUE(printer.print("one\r\n"));
+  server_.stop();
+  EXPECT_NE(printer.status(), kPrinterReady) << "a server gone is noticed";
+  EXPECT_EQ(printer.found(), nullptr);
+  EXPECT_FALSE(printer.print("two\r\n")) << "nothing to hand it to";
+  ASSERT_TRUE(server_.start()) << server_.log();
+  EXPECT_EQ(printer.status(), kPrinterReady) << "a server come back is found";
+  EXPECT_TRUE(printer.print("three\r\n"));
+  const auto three = server_.job(2);
+  ASSERT_TRUE(three.has_value()) << server_.log();
+  EXPECT_EQ(*three, "three\r\n");
 }
 
 TEST_F(CupsPrinting, LpdestChoosesTheDestination) {
@@ -96,7 +115,7 @@ TEST_F(CupsPrinting, AFrozenServerIsNotReadyWithinSecondsAndPrintingGivesUp) {
   EXPECT_LT(Clock::now() - begin, kAnswerLimit);
 
   begin = Clock::now();
-  printer_->print(every_byte());
+  EXPECT_FALSE(printer_->print(every_byte())) << "a server that does not answer has not taken it";
   EXPECT_LT(Clock::now() - begin, kAnswerLimit);
   server_.thaw();
   // Once it answers again the printer is ready again.
@@ -108,14 +127,15 @@ TEST_F(CupsPrinting, AStoppedServerIsNotReadyAtOnce) {
   const auto begin = Clock::now();
   EXPECT_NE(printer_->status(), kPrinterReady);
   EXPECT_LT(Clock::now() - begin, kAnswerLimit);
-  printer_->print("lost\r\n");  // ends without a server to take it
+  EXPECT_FALSE(printer_->print("lost\r\n")) << "ends without a server to take it";
 }
 
 TEST(CupsPrinter, NoServerNoDestination) {
   testing::PrivateCupsServer never_started;  // points libcups at a socket nobody serves
   EXPECT_EQ(CupsPrinter::open_default(), nullptr);
   if (machine_has_a_port()) GTEST_SKIP() << "this machine has a parallel port";
-  EXPECT_NE(dynamic_cast<NoPrinter*>(open_printer().get()), nullptr);
+  EXPECT_EQ(find_printer(), nullptr);
+  EXPECT_EQ(open_printer()->status(), 0);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ class PortHost : public HeadlessHost {
    public:
     explicit ReadyPort(Printer& port) : port_(port) {}
     int status() override { return kPrinterReady; }
-    void print(std::string_view printout) override { port_.print(printout); }
+    bool print(std::string_view printout) override { return port_.print(printout); }
 
    private:
     Printer& port_;

@@ -98,7 +98,7 @@ TEST_F(PipePort, APrintoutArrivesWholeAndInOrder) {
   ASSERT_NE(printer, nullptr);
   // A pipe is no port: its status cannot be read, so it is not ready.
   EXPECT_NE(printer->status(), kPrinterReady);
-  printer->print("line one\r\n" + std::string(60, 'x') + "\r\n");
+  EXPECT_TRUE(printer->print("line one\r\n" + std::string(60, 'x') + "\r\n"));
   EXPECT_EQ(read_bytes(72), "line one\r\n" + std::string(60, 'x') + "\r\n");
 }
 
@@ -106,15 +106,16 @@ TEST_F(PipePort, APrinterThatTakesNothingIsAbandonedAndTheNextPrintoutGoes) {
   auto printer = ParallelPortPrinter::open(path_.string(), 0.3);
   ASSERT_NE(printer, nullptr);
   const std::string big(1 << 20, 'y');  // far more than the pipe holds
-  auto done = std::async(std::launch::async, [&] { printer->print(big); });
+  auto done = std::async(std::launch::async, [&] { return printer->print(big); });
   const bool returned = done.wait_for(10s) == std::future_status::ready;
   if (!returned) read_bytes(big.size());  // let a hung finish end
   ASSERT_TRUE(returned);
+  EXPECT_FALSE(done.get()) << "an abandoned printout is not printed";
   const std::string first = read_waiting();
   EXPECT_LT(first.size(), big.size());
   EXPECT_EQ(first, big.substr(0, first.size()));
 
-  printer->print("next\r\n");
+  EXPECT_TRUE(printer->print("next\r\n"));
   EXPECT_EQ(read_bytes(6), "next\r\n");
 }
 

@@ -36,7 +36,7 @@ class StatusSequenceHost : public HeadlessHost {
       ++host_.reads;
       return host_.answers[i];
     }
-    void print(std::string_view printout) override { host_.HeadlessHost::printer().print(printout); }
+    bool print(std::string_view printout) override { return host_.HeadlessHost::printer().print(printout); }
 
    private:
     StatusSequenceHost& host_;

@@ -46,6 +46,14 @@ void HeadlessHost::RecordingSpeaker::silence() { ++host_.silences; }
 
 int HeadlessHost::RecordingPrinter::status() { return host_.status_byte; }
 
-void HeadlessHost::RecordingPrinter::print(std::string_view printout) { host_.printouts.emplace_back(printout); }
+bool HeadlessHost::RecordingPrinter::print(std::string_view printout) {
+  if (host_.printouts_to_refuse > 0) {
+    --host_.printouts_to_refuse;
+    host_.refused_printouts.emplace_back(printout);
+    return false;
+  }
+  host_.printouts.emplace_back(printout);
+  return true;
+}
 
 }  // namespace orthix

@@ -56,7 +56,9 @@ class HeadlessHost : public Host {
   std::vector<double> bells;
   int silences = 0;
   int status_byte = 0;  // what the printer's status answers
-  std::vector<std::string> printouts;  // finished printouts
+  std::vector<std::string> printouts;  // finished printouts the printer took
+  int printouts_to_refuse = 0;         // how many of the next printouts are refused
+  std::vector<std::string> refused_printouts;
   int presents = 0;
   Picture last_picture{};
   std::vector<double> key_waits;  // virtual moments the program asked for a key
@@ -84,12 +86,13 @@ class HeadlessHost : public Host {
    private:
     HeadlessHost& host_;
   };
-  // Answers status_byte and keeps each printout in printouts.
+  // Answers status_byte and keeps each printout in printouts, or refuses it
+  // into refused_printouts while printouts_to_refuse lasts.
   class RecordingPrinter : public Printer {
    public:
     explicit RecordingPrinter(HeadlessHost& host) : host_(host) {}
     int status() override;
-    void print(std::string_view printout) override;
+    bool print(std::string_view printout) override;
 
    private:
     HeadlessHost& host_;
