@@ -6,7 +6,3 @@ execute_process(COMMAND ${CUPS_CONFIG} --cflags OUTPUT_VARIABLE ORTHIX_CUPS_CFLA
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 separate_arguments(ORTHIX_CUPS_CFLAGS UNIX_COMMAND "${ORTHIX_CUPS_CFLAGS}")
 target_compile_options(orthix_platform PRIVATE ${ORTHIX_CUPS_CFLAGS})
-# The tests' own helper (a private scheduler) still links libcups.
-execute_process(COMMAND ${CUPS_CONFIG} --libs OUTPUT_VARIABLE ORTHIX_CUPS_LIBS
-                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-separate_arguments(ORTHIX_CUPS_LIBS UNIX_COMMAND "${ORTHIX_CUPS_LIBS}")

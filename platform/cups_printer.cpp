@@ -45,6 +45,7 @@ struct Cups {
   decltype(&ippLength) ipp_length;
   decltype(&cupsWriteRequestData) write_request_data;
   decltype(&cupsGetResponse) get_response;
+  decltype(&cupsSetServer) set_server;
 };
 
 const Cups* load_cups() {
@@ -64,7 +65,8 @@ const Cups* load_cups() {
       std::pair{&c.ipp_get_integer, "ippGetInteger"}, std::pair{&c.ipp_get_boolean, "ippGetBoolean"},
       std::pair{&c.ipp_delete, "ippDelete"}, std::pair{&c.user, "cupsUser"},
       std::pair{&c.send_request, "cupsSendRequest"}, std::pair{&c.ipp_length, "ippLength"},
-      std::pair{&c.write_request_data, "cupsWriteRequestData"}, std::pair{&c.get_response, "cupsGetResponse"});
+      std::pair{&c.write_request_data, "cupsWriteRequestData"}, std::pair{&c.get_response, "cupsGetResponse"},
+      std::pair{&c.set_server, "cupsSetServer"});
   if (!complete) return nullptr;
   c.library = std::move(library);
   return cups.release();
@@ -180,6 +182,10 @@ bool CupsPrinter::print(std::string_view printout) {
   }
   c.ipp_delete(request);
   return taken;
+}
+
+void CupsPrinter::forget_server() {
+  if (const Cups* c = cups()) c->set_server(nullptr);
 }
 
 }  // namespace orthix

@@ -30,6 +30,10 @@ class CupsPrinter : public Printer {
 
   const std::string& destination() const { return name_; }
 
+  // Forgets the server libcups has settled on, so that the next lookup reads
+  // CUPS_SERVER and client.conf afresh (a test moving to a server of its own).
+  static void forget_server();
+
  private:
   explicit CupsPrinter(std::string name) : name_(std::move(name)) {}
   std::string printer_uri() const;

@@ -40,11 +40,14 @@ while IFS=: read -r file line text; do
   in_program=true
   [[ $file == tests/* || $file == tools/* ]] && in_program=false
 
-  for name in "${!library[@]}"; do
-    if [[ $target =~ ${library[$name]} ]]; then includers[$name]+="$file:$line"$'\n'; fi
-  done
+  # The bare peers the benchmark builds are other programs, not ORTHIX.
+  if [[ $file != tools/bench/peers/* ]]; then
+    for name in "${!library[@]}"; do
+      if [[ $target =~ ${library[$name]} ]]; then includers[$name]+="$file:$line"$'\n'; fi
+    done
+  fi
 
-  if $in_program && [[ $target == *headless_host.h && $file != platform/headless_host.* ]]; then
+  if $in_program && [[ $target == *headless_host.h ]]; then
     report "$file:$line: the program includes the headless test host ($target)"
   fi
 

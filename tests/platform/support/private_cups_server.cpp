@@ -1,8 +1,8 @@
-// The private scheduler's process, environment and capture folder; the only
-// test code that talks to libcups.
+// The private scheduler's process, environment and capture folder.
 #include "tests/platform/support/private_cups_server.h"
 
-#include <cups/cups.h>
+#include "platform/cups_printer.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -31,7 +31,7 @@ PrivateCupsServer::PrivateCupsServer() {
   save_and_set("CUPS_SERVERROOT", (dir_ / "client").c_str());
   save_and_set("PRINTER", nullptr);
   save_and_set("LPDEST", nullptr);
-  cupsSetServer(nullptr);  // forget a server name read before
+  CupsPrinter::forget_server();  // forget a server name read before
 }
 
 PrivateCupsServer::~PrivateCupsServer() {
@@ -43,7 +43,7 @@ PrivateCupsServer::~PrivateCupsServer() {
       unsetenv(name.c_str());
     }
   }
-  cupsSetServer(nullptr);
+  CupsPrinter::forget_server();
   if (!dir_.empty()) std::filesystem::remove_all(dir_);
 }
 
