@@ -138,6 +138,7 @@ class HistoryDatabase {
   HistoryDatabase(const SqliteApi& api, sqlite3* db, std::string path) : api_(api), db_(db), path_(std::move(path)) {}
   bool exec(const char* sql) { return api_.exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
   std::optional<std::int64_t> schema_version();
+  bool use_write_ahead_log();
   std::string migrate();
 
   const SqliteApi& api_;
@@ -172,7 +173,7 @@ std::variant<std::unique_ptr<HistoryDatabase>, std::string> HistoryDatabase::ope
     return path + ": made by a newer ORTHIX (history version " + std::to_string(*version) + ")";
   }
   if (writing) {
-    if (!d->exec("PRAGMA journal_mode=WAL") || !d->exec("PRAGMA synchronous=NORMAL")) return d->problem();
+    if (!d->use_write_ahead_log() || !d->exec("PRAGMA synchronous=NORMAL")) return d->problem();
     if (std::string why = d->migrate(); !why.empty()) return why;
   }
   return d;
@@ -182,6 +183,18 @@ std::optional<std::int64_t> HistoryDatabase::schema_version() {
   Statement s(*this, "PRAGMA user_version");
   if (!s.ok() || s.step() != SQLITE_ROW) return std::nullopt;
   return s.integer(0);
+}
+
+bool HistoryDatabase::use_write_ahead_log() {
+  // Switching a new file to the log needs it alone, and SQLite does not wait
+  // for that itself: another ORTHIX making the same file at the same moment
+  // is waited for here, as long as for any lock.
+  for (int waited = 0;; waited += 10) {
+    const int result = api_.exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) return true;
+    if ((result & 0xFF) != SQLITE_BUSY || waited >= kLockWaitMs) return false;
+    usleep(10'000);
+  }
 }
 
 std::string HistoryDatabase::migrate() {
