@@ -1,31 +1,39 @@
 // ORTHIX: the real terminal, speaker and printer wired to the program.
+#include <langinfo.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/history_report.h"
+#include "app/review_list.h"
 #include "app/run_program.h"
 #include "app/word_file.h"
 #include "record/program_record.h"
 #include "console/console.h"
 #include "console/program_exit.h"
 #include "platform/child_signal_mask.h"
+#include "platform/history_location.h"
 #include "platform/real_devices.h"
+#include "platform/sqlite_history.h"
 #include "platform/terminal_host.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: orthix [--words FILE]\n"
+    "Usage: orthix [--words FILE | --review] [--no-history]\n"
+    "       orthix --history [--csv]\n"
     "       orthix --help | --version | --print-words\n"
     "\n"
     "ORTHIX is a spelling drill for the colour text screen: a word flashes in\n"
@@ -35,6 +43,11 @@ constexpr std::string_view kUsage =
     "                  UTF-8 text, one word or short phrase (1 to 13 letters,\n"
     "                  apostrophes, hyphens, single blanks) a line; blank lines\n"
     "                  and lines starting with # are skipped\n"
+    "  --review        drill the words that still go wrong: missed once and\n"
+    "                  not spelled right twice in a row since\n"
+    "  --no-history    keep no history of this run's answers\n"
+    "  --history       the sessions so far, a chart of the last 20 and the\n"
+    "                  words missed most; with --csv every answer as CSV\n"
     "  --print-words   write the built-in list, one word a line\n"
     "  --help          this text\n"
     "  --version       the version\n"
@@ -61,6 +74,38 @@ std::string built_in_words() {
   return text;
 }
 
+// --history and --history --csv; status 1 when the history cannot be read.
+int show_history(bool csv) {
+  auto rows = orthix::read_history(orthix::history_path());
+  if (const auto* why = std::get_if<std::string>(&rows)) {
+    std::fprintf(stderr, "orthix: the history cannot be read: %s\n", why->c_str());
+    return 1;
+  }
+  const auto& history = std::get<orthix::HistoryRows>(rows);
+  if (csv) return answer(orthix::history_csv(history));
+  std::setlocale(LC_CTYPE, "");
+  const bool blocks = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  return answer(orthix::history_listing(history, blocks));
+}
+
+// The words to review as an own list, or the exit status when there is no
+// drill to run (nothing to review: 0).
+std::variant<orthix::OwnWordList, int> review_words() {
+  auto rows = orthix::read_history(orthix::history_path());
+  if (const auto* why = std::get_if<std::string>(&rows)) {
+    std::fprintf(stderr, "orthix: the history cannot be read: %s\n", why->c_str());
+    return 1;
+  }
+  auto list = orthix::review_list(std::get<orthix::HistoryRows>(rows));
+  if (const auto* why = std::get_if<std::string>(&list)) {
+    std::fprintf(stderr, "orthix: %s\n", why->c_str());
+    return 1;
+  }
+  auto& due = std::get<std::optional<orthix::OwnWordList>>(list);
+  if (!due) return answer("Nothing to review: every missed word has since been spelled right twice.\n");
+  return std::move(*due);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +120,7 @@ int main(int argc, char** argv) {
   if (command.action == Action::help) return answer(std::string(kUsage));
   if (command.action == Action::version) return answer(std::string("orthix ") + ORTHIX_VERSION + "\n");
   if (command.action == Action::print_words) return answer(built_in_words());
+  if (command.action == Action::history) return show_history(command.csv);
 
   orthix::ProgramRecord record;
   if (command.words_file) {
@@ -84,6 +130,11 @@ int main(int argc, char** argv) {
       return 2;
     }
     record.words.own = std::move(std::get<orthix::OwnWordList>(loaded));
+  }
+  if (command.review) {
+    auto review = review_words();
+    if (const int* status = std::get_if<int>(&review)) return *status;
+    record.words.own = std::move(std::get<orthix::OwnWordList>(review));
   }
 
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
@@ -101,13 +152,23 @@ int main(int argc, char** argv) {
   // the printer is looked up at every test of its status.
   std::unique_ptr<orthix::Speaker> speaker = orthix::open_speaker();
   std::unique_ptr<orthix::Printer> printer = orthix::open_printer();
+  orthix::NoAnswerLog no_history;
+  std::optional<orthix::SqliteHistory> history;
+  if (command.keep_history) history.emplace(orthix::history_path());
+  orthix::AnswerLog& log = history ? static_cast<orthix::AnswerLog&>(*history) : no_history;
+  // Said once the terminal is given back, whichever way the run ended.
+  const auto report_history = [&history] {
+    if (!history) return;
+    if (const auto why = history->finish())
+      std::fprintf(stderr, "orthix: the history could not be saved: %s\n", why->c_str());
+  };
 
   int status = 0;
   try {
     orthix::TerminalHost host(*speaker, *printer);
     try {
       orthix::Console console(host);
-      status = orthix::run_program(console, record);
+      status = orthix::run_program(console, record, log);
     } catch (const orthix::ProgramExit& exit) {
       status = exit.status;
     }
@@ -118,10 +179,13 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // The host is gone by now and the terminal given back.
     std::fprintf(stderr, "orthix: %s\n", error.what());
+    report_history();
     return 1;
   } catch (...) {
     std::fputs("orthix: stopped by an unexpected error\n", stderr);
+    report_history();
     return 1;
   }
+  report_history();
   return status;
 }

@@ -10,7 +10,37 @@ std::optional<CommandLine::Action> answer_named(std::string_view argument) {
   if (argument == "--help") return CommandLine::Action::help;
   if (argument == "--version") return CommandLine::Action::version;
   if (argument == "--print-words") return CommandLine::Action::print_words;
+  if (argument == "--history") return CommandLine::Action::history;
   return std::nullopt;
+}
+
+// The switches that go with the drill or with --history.
+bool read_switch(std::string_view argument, CommandLine& line) {
+  if (argument == "--csv") {
+    line.csv = true;
+  } else if (argument == "--review") {
+    line.review = true;
+  } else if (argument == "--no-history") {
+    line.keep_history = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The combinations that make no sense, or "" when the line is sound.
+std::string clash(const CommandLine& line) {
+  using Action = CommandLine::Action;
+  if (line.action == Action::history) {
+    if (line.words_file || line.review || !line.keep_history) return "--history goes alone (or with --csv)";
+    return "";
+  }
+  if (line.csv) return "--csv goes with --history";
+  if (line.action != Action::run && (line.words_file || line.review || !line.keep_history))
+    return "--help, --version and --print-words go alone";
+  if (line.review && line.words_file) return "--review and --words cannot go together";
+  if (line.review && !line.keep_history) return "--review needs the history that --no-history leaves alone";
+  return "";
 }
 
 }  // namespace
@@ -24,6 +54,7 @@ std::variant<CommandLine, std::string> parse_command_line(std::span<const std::s
       line.action = *action;
       continue;
     }
+    if (read_switch(argument, line)) continue;
     std::optional<std::string_view> file;
     if (argument == kWordsOption) {
       if (i + 1 == arguments.size()) return "--words needs a file name";
@@ -36,7 +67,7 @@ std::variant<CommandLine, std::string> parse_command_line(std::span<const std::s
     if (file->empty()) return "--words needs a file name";
     line.words_file = std::string(*file);
   }
-  if (line.action != CommandLine::Action::run && line.words_file) return "--help, --version and --print-words go alone";
+  if (std::string why = clash(line); !why.empty()) return why;
   return line;
 }
 

@@ -1,5 +1,5 @@
-// What the command line asks for: the drill (with the built-in list or an own
-// word file), or one of the answers that end at once.
+// What the command line asks for: the drill (with the built-in list, an own
+// word file or the words to review), or one of the answers that end at once.
 #pragma once
 
 #include <optional>
@@ -11,9 +11,12 @@
 namespace orthix {
 
 struct CommandLine {
-  enum class Action { run, help, version, print_words };
+  enum class Action { run, help, version, print_words, history };
   Action action = Action::run;
   std::optional<std::string> words_file;  // --words FILE
+  bool csv = false;                       // --history --csv: every answer as CSV
+  bool review = false;                    // --review: the words that still go wrong
+  bool keep_history = true;               // false with --no-history: nothing read or written
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 

@@ -66,7 +66,7 @@ void erase_row_18(Console& console) {
 }
 
 // The inner loop. Returns start_over or closing_notice.
-NextStep run_main_menu(Console& console, ProgramRecord& record) {
+NextStep run_main_menu(Console& console, ProgramRecord& record, AnswerLog& log) {
   for (;;) {
     draw_main_menu_screen(console);
     const std::int16_t choice = select_from_menu(console, kMainMenu);
@@ -85,7 +85,7 @@ NextStep run_main_menu(Console& console, ProgramRecord& record) {
       continue;
     }
     // 1 ("Begin"), and every other number a digit key can give.
-    NextStep next = run_drill_session(console, record.settings, record.session, record.words);
+    NextStep next = run_drill_session(console, record.settings, record.session, record.words, log);
     if (next == NextStep::main_menu) continue;
     if (next == NextStep::results) next = show_results(console, record.settings, record.session);
     return next == NextStep::closing_notice ? NextStep::closing_notice : NextStep::start_over;
@@ -101,10 +101,15 @@ void reset_program_state(Console& console, ProgramRecord& record) {
 }
 
 int run_program(Console& console, ProgramRecord& record) {
+  NoAnswerLog nothing_kept;
+  return run_program(console, record, nothing_kept);
+}
+
+int run_program(Console& console, ProgramRecord& record, AnswerLog& log) {
   show_title_screen(console);
   for (;;) {
     start_over(console, record);
-    if (run_main_menu(console, record) == NextStep::closing_notice) break;
+    if (run_main_menu(console, record, log) == NextStep::closing_notice) break;
   }
   show_closing_notice(console);
   return 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console/console.h"
+#include "record/answer_log.h"
 #include "record/program_record.h"
 
 namespace orthix {
@@ -10,6 +11,8 @@ namespace orthix {
 // Runs from the title screen to the closing notice; returns the exit status
 // (0). ProgramExit thrown below passes through.
 int run_program(Console& console, ProgramRecord& record);
+// The same, every judged answer also handed to `log`.
+int run_program(Console& console, ProgramRecord& record, AnswerLog& log);
 
 // The settings and the session's record back to their reset values (speed 0,
 // sound on, nothing counted); any tone still sounding is stopped. The word

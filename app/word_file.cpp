@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "record/content_hash.h"
 #include "record/word_list_reader.h"
 
 namespace orthix {
@@ -32,7 +33,7 @@ std::variant<OwnWordList, std::string> load_word_file(const std::string& path) {
     if (problem->line == 0) return path + ": " + problem->message;
     return path + ":" + std::to_string(problem->line) + ": " + problem->message;
   }
-  return OwnWordList{path, std::move(std::get<std::vector<std::string>>(read)), {}, 0};
+  return OwnWordList{path, std::move(std::get<std::vector<std::string>>(read)), {}, 0, content_hash(bytes)};
 }
 
 }  // namespace orthix

@@ -56,7 +56,7 @@ std::string next_word(Console& console, SessionRecord& session, WordSource& sour
 // One pass: the word flashed, hidden, typed, judged and recorded. Returns the
 // key that closed the feedback screen.
 KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord& session, WordSource& source,
-                      std::int16_t word_number) {
+                      AnswerLog& log, std::int16_t word_number) {
   console.clear_screen();
   console.set_color(pc::cyan, pc::blue);
   console.locate(1, 1);
@@ -99,7 +99,9 @@ KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord&
   console.set_color(pc::white, pc::blue);
   console.locate(std::nullopt, std::nullopt, 0, 7, 0);
 
-  if (fold_case(entry) == fold_case(word)) {
+  const bool right = fold_case(entry) == fold_case(word);
+  log.record_answer(JudgedAnswer{word, entry, right, settings.speed});
+  if (right) {
     session.record_right();
     return show_correct_feedback(console, settings);
   }
@@ -110,6 +112,12 @@ KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord&
 }  // namespace
 
 NextStep run_drill_session(Console& console, const Settings& settings, SessionRecord& session, WordSource& source) {
+  NoAnswerLog nothing_kept;
+  return run_drill_session(console, settings, session, source, nothing_kept);
+}
+
+NextStep run_drill_session(Console& console, const Settings& settings, SessionRecord& session, WordSource& source,
+                           AnswerLog& log) {
   console.set_color(pc::white, pc::blue);
   console.locate(12, 15);
   const std::string entry = console.input_line("How many words do you want to do? (1 - 100): ");
@@ -148,9 +156,14 @@ NextStep run_drill_session(Console& console, const Settings& settings, SessionRe
   }
   console.set_width(40);
 
+  // A negative count asks nothing, so there is no session to keep.
+  if (session.word_count >= 1) {
+    log.begin_session(source.own ? SessionStart{session.word_count, source.own->name, source.own->hash}
+                                 : SessionStart{session.word_count, "", ""});
+  }
   const std::int16_t passes = session.word_count;
   for (std::int16_t pass = 1; pass <= passes; ++pass) {
-    const KeyPress key = ask_one_word(console, settings, session, source, word_number);
+    const KeyPress key = ask_one_word(console, settings, session, source, log, word_number);
     ++word_number;
     if (key.upper_character() == 'Q') return NextStep::start_over;
   }

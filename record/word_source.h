@@ -17,6 +17,7 @@ struct OwnWordList {
   std::vector<std::string> words;  // code-page-437 texts, as written
   std::vector<std::size_t> round;  // this round's order, indices into words
   std::size_t next = 0;            // the next place in round; at its end a new round starts
+  std::string hash;                // of the file's bytes, so the history knows an edited list
 };
 
 struct WordSource {

@@ -7,7 +7,7 @@ set -euo pipefail
 build_dir=${1:-build}
 seconds=${2:-10}
 cmake --build "$build_dir" --target orthix orthix_terminal_bench orthix_session_timing_bench orthix_devices_bench \
-  >/dev/null
+  orthix_history_bench >/dev/null
 
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) cores, $(uname -sr)"
 echo "build:   $(grep -m1 CMAKE_BUILD_TYPE "$build_dir/CMakeCache.txt" | cut -d= -f2)"
@@ -21,3 +21,6 @@ timing=$(find "$build_dir" -name orthix_session_timing_bench -type f -perm -u+x 
 echo
 devices=$(find "$build_dir" -name orthix_devices_bench -type f -perm -u+x | head -1)
 "$devices" 7
+echo
+history=$(find "$build_dir" -name orthix_history_bench -type f -perm -u+x | head -1)
+"$history" 10

@@ -15,7 +15,7 @@ declare -A allowed=(
   [drill]="console record widgets screens drill"
   [reports]="console record widgets screens drill reports"
   [app]="console record widgets screens drill reports app"
-  [platform]="console platform"
+  [platform]="console record platform"
 )
 
 # Each wrapped library's headers, as an extended regular expression on the included path.

@@ -21,13 +21,19 @@ TEST(CommandLine, ReadsEachForm) {
     CommandLine expected;
   };
   const Case cases[] = {
-      {{}, {Action::run, std::nullopt}},
-      {{"--help"}, {Action::help, std::nullopt}},
-      {{"--version"}, {Action::version, std::nullopt}},
-      {{"--print-words"}, {Action::print_words, std::nullopt}},
-      {{"--words", "week3.txt"}, {Action::run, "week3.txt"}},
-      {{"--words=week 3.txt"}, {Action::run, "week 3.txt"}},
-      {{"--words", "--help"}, {Action::run, "--help"}},  // a file may have any name
+      {{}, {Action::run, std::nullopt, false, false, true}},
+      {{"--help"}, {Action::help, std::nullopt, false, false, true}},
+      {{"--version"}, {Action::version, std::nullopt, false, false, true}},
+      {{"--print-words"}, {Action::print_words, std::nullopt, false, false, true}},
+      {{"--words", "week3.txt"}, {Action::run, "week3.txt", false, false, true}},
+      {{"--words=week 3.txt"}, {Action::run, "week 3.txt", false, false, true}},
+      {{"--words", "--help"}, {Action::run, "--help", false, false, true}},  // a file may have any name
+      {{"--history"}, {Action::history, std::nullopt, false, false, true}},
+      {{"--history", "--csv"}, {Action::history, std::nullopt, true, false, true}},
+      {{"--csv", "--history"}, {Action::history, std::nullopt, true, false, true}},
+      {{"--review"}, {Action::run, std::nullopt, false, true, true}},
+      {{"--no-history"}, {Action::run, std::nullopt, false, false, false}},
+      {{"--no-history", "--words", "a"}, {Action::run, "a", false, false, false}},
   };
   for (const Case& c : cases) {
     const auto line = parse(c.arguments);
@@ -49,6 +55,15 @@ TEST(CommandLine, RefusesTheRestInOneLine) {
       {{"--words", "a", "--words", "b"}, "--words is given twice"},
       {{"--help", "--version"}, "--help, --version and --print-words go alone"},
       {{"--words", "a", "--print-words"}, "--help, --version and --print-words go alone"},
+      {{"--no-history", "--version"}, "--help, --version and --print-words go alone"},
+      {{"--history", "--help"}, "--help, --version and --print-words go alone"},
+      {{"--csv"}, "--csv goes with --history"},
+      {{"--review", "--csv"}, "--csv goes with --history"},
+      {{"--history", "--review"}, "--history goes alone (or with --csv)"},
+      {{"--history", "--words", "a"}, "--history goes alone (or with --csv)"},
+      {{"--history", "--no-history"}, "--history goes alone (or with --csv)"},
+      {{"--review", "--words", "a"}, "--review and --words cannot go together"},
+      {{"--review", "--no-history"}, "--review needs the history that --no-history leaves alone"},
   };
   for (const Case& c : cases) {
     const auto line = parse(c.arguments);

@@ -37,7 +37,7 @@ struct OwnListDrill {
     console.set_color(15, 1);
     console.clear_screen();
     console.seed_random(4242.5);
-    source.own = OwnWordList{"week3.txt", std::move(words), {}, 0};
+    source.own = OwnWordList{"week3.txt", std::move(words), {}, 0, ""};
   }
 
   // A session of `count` words answered in turn, each feedback screen closed

@@ -1,0 +1,28 @@
+// The words to review as an own list (see review_list.h).
+#include "app/review_list.h"
+
+#include <utility>
+#include <vector>
+
+#include "record/content_hash.h"
+#include "record/review_words.h"
+#include "record/word_list_reader.h"
+
+namespace orthix {
+
+std::variant<std::optional<OwnWordList>, std::string> review_list(const HistoryRows& history) {
+  const std::vector<std::string> due = words_to_review(history.answers);
+  if (due.empty()) return std::optional<OwnWordList>{};
+  // The kept words are UTF-8, as a word file is; they become code-page-437
+  // texts by the same rules.
+  std::string text;
+  for (const std::string& word : due) text += word + "\n";
+  auto read = read_word_list(text);
+  if (const auto* problem = std::get_if<WordListProblem>(&read)) {
+    return "the history holds a word that cannot be asked: " + problem->message;
+  }
+  return std::optional<OwnWordList>{
+      OwnWordList{kReviewListName, std::move(std::get<std::vector<std::string>>(read)), {}, 0, content_hash(text)}};
+}
+
+}  // namespace orthix

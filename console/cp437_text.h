@@ -1,0 +1,12 @@
+// Code-page-437 texts as UTF-8, glyph by glyph, for what leaves the program
+// as text (the history, its listing and its CSV).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orthix {
+
+std::string cp437_to_utf8(std::string_view cp437);
+
+}  // namespace orthix

@@ -1,0 +1,44 @@
+// Where a drill session's judged answers go as they are judged: a lasting
+// history, nothing at all (--no-history), or a test's recording double.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orthix {
+
+// The list a session draws from: "" for the built-in one, otherwise the word
+// file as the user named it with a hash of its contents.
+struct SessionStart {
+  std::int16_t word_count = 0;  // the count asked for
+  std::string list_name;
+  std::string list_hash;
+  friend bool operator==(const SessionStart&, const SessionStart&) = default;
+};
+
+// One judged answer; texts are code-page-437 bytes as the screens show them.
+struct JudgedAnswer {
+  std::string word;
+  std::string typed;
+  bool right = false;
+  std::int16_t speed = 0;
+  friend bool operator==(const JudgedAnswer&, const JudgedAnswer&) = default;
+};
+
+// The log stamps the moments itself and never throws: a log that cannot keep
+// an answer keeps the reason for later, so the screens go on unchanged.
+class AnswerLog {
+ public:
+  virtual ~AnswerLog() = default;
+  virtual void begin_session(const SessionStart& start) = 0;
+  virtual void record_answer(const JudgedAnswer& answer) = 0;
+};
+
+// Keeps nothing: --no-history, and the screens' own tests.
+class NoAnswerLog final : public AnswerLog {
+ public:
+  void begin_session(const SessionStart&) override {}
+  void record_answer(const JudgedAnswer&) override {}
+};
+
+}  // namespace orthix

@@ -1,0 +1,12 @@
+// A short fingerprint of a word file's bytes (64-bit FNV-1a as 16 hex
+// digits): enough to tell an edited list from the one practised before.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orthix {
+
+std::string content_hash(std::string_view bytes);
+
+}  // namespace orthix

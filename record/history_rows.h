@@ -1,0 +1,37 @@
+// The lasting history as it is read back: every session and every answer,
+// in the order they were kept. Texts are UTF-8; moments are milliseconds
+// since 1970 (UTC).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orthix {
+
+struct SessionRow {
+  std::int64_t id = 0;
+  std::int64_t started_ms = 0;
+  std::int64_t word_count = 0;
+  std::string list_name;  // "" for the built-in list
+  std::string list_hash;
+  friend bool operator==(const SessionRow&, const SessionRow&) = default;
+};
+
+struct AnswerRow {
+  std::int64_t session_id = 0;
+  std::int64_t answered_ms = 0;
+  std::string word;
+  std::string typed;
+  bool right = false;
+  std::int64_t speed = 0;
+  friend bool operator==(const AnswerRow&, const AnswerRow&) = default;
+};
+
+struct HistoryRows {
+  std::vector<SessionRow> sessions;  // oldest first
+  std::vector<AnswerRow> answers;    // oldest first
+  friend bool operator==(const HistoryRows&, const HistoryRows&) = default;
+};
+
+}  // namespace orthix
