@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<orthix::Printer> printer = orthix::open_printer();
 
   int status = 0;
+  const char* farewell = nullptr;
   try {
     orthix::TerminalHost host(*speaker, *printer);
     try {
@@ -106,11 +107,13 @@ int main(int argc, char** argv) {
       status = orthix::run_program(console, record);
     } catch (const orthix::ProgramExit& exit) {
       status = exit.status;
+      farewell = exit.farewell;
     }
     // Every way out lets the sound already handed over play out; the wait is
     // bounded by the speaker, so a stuck device cannot hold the exit.
     speaker->drain();
     host.restore();
+    if (farewell != nullptr) std::printf("%s\n", farewell);
   } catch (const std::exception& error) {
     // The host is gone by now and the terminal given back.
     std::fprintf(stderr, "orthix: %s\n", error.what());

@@ -34,9 +34,17 @@ std::optional<KeyPress> TerminalHost::read_key(double deadline) {
     if (looked && t >= deadline) return std::nullopt;
 
     const double wake = std::min({deadline, input_.pause_end(), screen_.next_blink(t)});
-    const bool resized = input_.wait(std::max(0.0, wake - t));
+    const TerminalInput::Events events = input_.wait(std::max(0.0, wake - t));
     looked = true;
-    if (resized) screen_.resize();
+    if (events.stop_signal != 0) {
+      screen_.suspend();
+      TerminalInput::stop_process(events.stop_signal);
+      screen_.resume();  // drawn afresh, at the size the terminal has now
+    } else if (events.continued) {
+      screen_.resume();  // stopped from outside (SIGSTOP): the terminal may show anything now
+    } else if (events.resized) {
+      screen_.resize();
+    }
   }
 }
 
