@@ -137,6 +137,20 @@ TEST(TerminalProgram, AnArrowKeySendsOnlyTheCellsThatChange) {
   EXPECT_LT(t.bytes_received() - before, first_picture / 4) << "first picture: " << first_picture;
 }
 
+// Alt-3 is one key without a character: the menu takes no digit from it, and
+// Enter still chooses the first entry.
+TEST(TerminalProgram, AltDigitInTheMenuChangesNothing) {
+  PtyTerminal t;
+  reach_menu(t);
+  ASSERT_TRUE(t.wait_for([&] { return t.cell(10, 30).background == kCyan; }));
+  t.send("\x1b" "3");
+  t.drain_for(0.3);
+  for (int row = 11; row <= 14; ++row) EXPECT_EQ(t.cell(row, 30).background, kBlack) << row;
+  EXPECT_EQ(t.cell(10, 30).background, kCyan);
+  t.send("\r");
+  EXPECT_TRUE(t.wait_for([&] { return t.shows("How many words do you want to do?"); }));
+}
+
 TEST(TerminalProgram, ALargerTerminalShowsThePictureCentredOnBlack) {
   PtyTerminal t(sized(31, 100));
   reach_menu(t);
