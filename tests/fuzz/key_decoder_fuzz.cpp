@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DecodedKey k = decoder.decode(bytes, false);
     if (k.status == DecodedKey::Status::partial) {
       if (k.length > bytes.size()) std::abort();
-      if (!pause_each && bytes.size() > 64) std::abort();  // no known key is that long
+      // No key is that long, and no control string is held longer.
+      if (!pause_each && bytes.size() > orthix::kLongestHeldString) std::abort();
       k = decoder.decode(bytes, true);
       if (k.status == DecodedKey::Status::partial) std::abort();  // a pause settles everything
     }
