@@ -1,6 +1,8 @@
 // The terminal host puts its screen and its input under one wait: a key
 // read sleeps until a key, the Esc delay's end, the next blink or the
-// deadline, whichever comes first, and a resize redraws at once.
+// deadline, whichever comes first, and a resize redraws at once. A burst of
+// keys (a paste) is drawn once: a picture shown while more keys wait is held
+// back until the program runs out of keys, waits, sounds or rings.
 #include "platform/terminal_host.h"
 
 #include <time.h>
@@ -17,14 +19,31 @@ TerminalHost::TerminalHost(Speaker& speaker, Printer& printer) : speaker_(speake
 
 TerminalHost::~TerminalHost() { restore(); }
 
-void TerminalHost::restore() { screen_.restore(); }
+void TerminalHost::restore() {
+  show_deferred();
+  screen_.restore();
+}
 
-void TerminalHost::present(const Picture& picture) { screen_.present(picture, now()); }
+void TerminalHost::present(const Picture& picture) {
+  if (input_.keys_waiting()) {
+    deferred_ = picture;
+    return;
+  }
+  deferred_.reset();
+  screen_.present(picture, now());
+}
+
+void TerminalHost::show_deferred() {
+  if (!deferred_) return;
+  screen_.present(*deferred_, now());
+  deferred_.reset();
+}
 
 std::optional<KeyPress> TerminalHost::read_key(double deadline) {
   bool looked = false;
   for (;;) {
     if (const std::optional<KeyPress> key = input_.next_key()) return key;
+    show_deferred();  // no key left: what the program drew last is on view before any wait
     const double t = now();
     if (input_.pause_ended(t)) {
       input_.decode_after_pause();
@@ -58,6 +77,9 @@ TimeOfDay TerminalHost::time_of_day() {
   return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ts.tv_nsec / 10'000'000)};
 }
 
-void TerminalHost::ring_bell() { screen_.ring_bell(); }
+void TerminalHost::ring_bell() {
+  show_deferred();
+  screen_.ring_bell();
+}
 
 }  // namespace orthix

@@ -42,16 +42,26 @@ class TerminalHost : public Host {
   std::optional<KeyPress> read_key(double deadline) override;
   double now() override;
   TimeOfDay time_of_day() override;
-  Speaker& speaker() override { return speaker_; }
+  // What was drawn is on view before a tone starts.
+  Speaker& speaker() override {
+    show_deferred();
+    return speaker_;
+  }
   Printer& printer() override { return printer_; }
   void ring_bell() override;
 
  private:
+  // Draws the picture held back while keys were waiting, if any.
+  void show_deferred();
+
   MonotonicClock clock_;
   TerminalScreen screen_;
   TerminalInput input_{clock_};
   Speaker& speaker_;
   Printer& printer_;
+  // A picture not drawn because more keys were already waiting: the next
+  // one replaces it at once, unless the program waits first.
+  std::optional<Picture> deferred_;
 };
 
 }  // namespace orthix

@@ -41,6 +41,8 @@ class TerminalInput {
 
   // The next key already decoded.
   std::optional<KeyPress> next_key();
+  // Whether keys are decoded and not yet taken.
+  bool keys_waiting() const { return !keys_.empty(); }
   // Whether bytes that make no key yet have waited the Esc delay by now.
   bool pause_ended(double now) const;
   // After such a pause nothing is unfinished any more: decodes every byte

@@ -116,6 +116,10 @@ struct TerminalScreen::State {
       if (COLORS >= 256) colours = Colours::xterm256;
       else if (COLORS >= 16) colours = Colours::sixteen;
       else if (COLORS >= 8) colours = Colours::eight;
+      // Every cell is drawn in a pair of its own, so pair 0 is only what an
+      // update ends with: the terminal's own colours make that end short.
+      // Only where pairs cannot run out (16 x 8 PC colour pairs and more).
+      if (COLOR_PAIRS > 16 * 8 && colours != Colours::eight) use_default_colors();
     }
     for (int pc = 0; pc < 16; ++pc) {
       terminal_colour[static_cast<std::size_t>(pc)] = colours == Colours::xterm256 ? xterm256_index(pc) : ansi16_index(pc);
