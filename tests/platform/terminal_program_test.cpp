@@ -397,14 +397,18 @@ struct Outcome {
   std::string err;
 };
 
-Outcome run_without_terminal(std::vector<std::string> arguments) {
+Outcome run_without_terminal(std::vector<std::string> arguments, const char* standard_output = nullptr) {
   char out_name[] = "/tmp/orthix_out_XXXXXX";
   char err_name[] = "/tmp/orthix_err_XXXXXX";
   const int out_fd = mkstemp(out_name), err_fd = mkstemp(err_name);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+  if (standard_output != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, 1, standard_output, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+  }
   posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
   std::vector<char*> argv;
   std::string program = ORTHIX_BINARY;
@@ -458,6 +462,17 @@ TEST(TerminalProgram, HelpVersionAndUnknownArguments) {
     EXPECT_EQ(refused.status, 2) << bad[0];
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << "one line: " << refused.err;
+  }
+}
+
+// An answer that cannot be written (a full disk) is a failure, said in one
+// line on standard error.
+TEST(TerminalProgram, AnswersThatCannotBeWrittenExitWithOne) {
+  for (const char* argument : {"--help", "--version", "--print-words"}) {
+    const Outcome run = run_without_terminal({argument}, "/dev/full");
+    EXPECT_EQ(run.status, 1) << argument;
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << argument;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
   }
 }
 
