@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
   };
 
   int status = 0;
+  const char* farewell = nullptr;
   try {
     orthix::TerminalHost host(*speaker, *printer);
     try {
@@ -171,11 +172,13 @@ int main(int argc, char** argv) {
       status = orthix::run_program(console, record, log);
     } catch (const orthix::ProgramExit& exit) {
       status = exit.status;
+      farewell = exit.farewell;
     }
     // Every way out lets the sound already handed over play out; the wait is
     // bounded by the speaker, so a stuck device cannot hold the exit.
     speaker->drain();
     host.restore();
+    if (farewell != nullptr) std::printf("%s\n", farewell);
   } catch (const std::exception& error) {
     // The host is gone by now and the terminal given back.
     std::fprintf(stderr, "orthix: %s\n", error.what());

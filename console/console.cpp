@@ -12,13 +12,14 @@ namespace orthix {
 
 Console::Console(Host& host) : host_(host) {}
 
-void Console::present() {
+Picture Console::present() {
   Picture pic = screen_.picture();
   if (editing_cursor_) {
     pic.cursor_visible = true;
     pic.cursor_shape = *editing_cursor_;
   }
   host_.present(pic);
+  return pic;
 }
 
 void Console::store_key(KeyPress key) {
@@ -54,8 +55,16 @@ KeyPress Console::wait_key() {
 
 std::optional<KeyPress> Console::poll_key() {
   if (keys_.empty()) {
-    present();
-    if (auto k = host_.read_key(host_.now() + kPollRestSeconds)) store_key(*k);
+    Picture shown = present();
+    const double now = host_.now();
+    const bool unchanged = idle_picture_ && *idle_picture_ == shown;
+    const double rest_end = unchanged ? (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod : now + kPollRestSeconds;
+    if (auto k = host_.read_key(rest_end)) {
+      store_key(*k);
+      idle_picture_.reset();
+    } else {
+      idle_picture_ = std::move(shown);
+    }
   }
   return keys_.pop();
 }

@@ -25,7 +25,11 @@ inline constexpr double kSecondsPerStep = 4e-6;
 // Clock ticks of the PC timer: 18.2 a second.
 inline constexpr double kTicksPerSecond = 18.2;
 // How long an unanswered keyboard poll lets the processor rest. A key that
-// comes meanwhile ends the rest at once, so this costs no key latency.
+// comes meanwhile ends the rest at once, so this costs no key latency. A
+// poll that finds no key while the picture is still the one the previous
+// unanswered poll showed rests longer: nothing it shows can change before a
+// key comes, so it rests until a key or the next blink phase (a multiple of
+// kBlinkHalfPeriod on the host's clock), when the host wakes anyway.
 inline constexpr double kPollRestSeconds = 0.010;
 
 class Console {
@@ -107,8 +111,8 @@ class Console {
   // in the shape it chooses.
   void set_editing_cursor(std::optional<CursorShape> shape) { editing_cursor_ = shape; }
 
-  // Show the current picture to the host.
-  void present();
+  // Show the current picture to the host; returns it.
+  Picture present();
   // Wait until the monotonic clock reaches deadline, storing keys pressed
   // meanwhile. With stop_at_key, a new key ends the wait early; returns true
   // then.
@@ -126,6 +130,8 @@ class Console {
   PrinterChannel printer_;
   double speaker_free_at_ = 0.0;
   std::optional<CursorShape> editing_cursor_;
+  // What the last unanswered poll showed; none after a key.
+  std::optional<Picture> idle_picture_;
 };
 
 }  // namespace orthix

@@ -16,7 +16,7 @@ constexpr int kInsertCursorStart = 4;
 // Ctrl-C ends the program as an interrupted program ends: 128 + SIGINT.
 constexpr int kInterruptedStatus = 130;
 constexpr std::string_view kRedo = "Redo from start";
-constexpr std::string_view kBreak = "*Break*";
+constexpr const char* kBreak = "*Break*";
 
 // The cursor is shown while the line is edited, in the shape locate last set;
 // afterwards, however editing ends, it is as locate said again.
@@ -70,7 +70,8 @@ std::string edit_line(Console& console) {
         screen.write_text(kBreak);
         cursor.release();
         console.present();
-        throw ProgramExit{kInterruptedStatus};
+        // Said again on the user's terminal, so the reason outlasts the picture.
+        throw ProgramExit{kInterruptedStatus, kBreak};
     }
   }
 }

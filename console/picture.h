@@ -11,6 +11,10 @@
 
 namespace orthix {
 
+// Blinking cells change phase this often: on, off, on... about twice a
+// second, each phase starting at a whole multiple of it on the host's clock.
+inline constexpr double kBlinkHalfPeriod = 0.25;
+
 struct CursorShape {
   int start = 7;  // scan lines 0-31 of an 8-line cell, 0 at the top
   int stop = 7;

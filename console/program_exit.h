@@ -6,6 +6,9 @@ namespace orthix {
 
 struct ProgramExit {
   int status = 0;
+  // A line for the user's own terminal once the program has given it back
+  // (the picture goes with the program's screen); nullptr: none.
+  const char* farewell = nullptr;
 };
 
 }  // namespace orthix

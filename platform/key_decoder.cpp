@@ -16,13 +16,26 @@ namespace {
 using Status = DecodedKey::Status;
 
 constexpr char kEsc = 0x1B;
-// No key sequence is longer; anything longer is noise.
-constexpr std::size_t kLongestSequence = 32;
+constexpr char kBel = 0x07;
 
 DecodedKey complete(KeyPress key, std::size_t length) { return {Status::complete, key, length}; }
 DecodedKey rejected(std::size_t length) { return {Status::rejected, KeyPress{}, length}; }
 DecodedKey partial() { return {Status::partial, KeyPress{}, 0}; }
 DecodedKey esc_key() { return complete(KeyPress::character(27), 1); }
+
+// The PC's Alt scan codes of the letter rows, the digit row, '-' and '='.
+constexpr std::string_view kAltRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm", "1234567890-="};
+constexpr std::uint8_t kAltRowStarts[] = {16, 30, 44, 120};
+
+std::optional<std::uint8_t> alt_scan_code(char c) {
+  if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (std::size_t row = 0; row < std::size(kAltRows); ++row) {
+    if (const std::size_t at = kAltRows[row].find(c); at != std::string_view::npos) {
+      return static_cast<std::uint8_t>(kAltRowStarts[row] + at);
+    }
+  }
+  return std::nullopt;
+}
 
 // A key and, where the PC has one, its Ctrl form (0: the combination is
 // refused, as the PC keyboard gives no code for it).
@@ -140,24 +153,29 @@ bool read_parameters(std::string_view text, std::array<int, 2>& out) {
 DecodedKey decode_csi(std::string_view bytes, bool input_paused) {
   // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
   if (bytes.size() >= 3 && bytes[2] == '[') {
-    if (bytes.size() == 3) return input_paused ? esc_key() : partial();
+    if (bytes.size() == 3) return input_paused ? rejected(3) : partial();
     const char c = bytes[3];
     if (c >= 'A' && c <= 'E') return complete(KeyPress::special(static_cast<std::uint8_t>(scan::f1 + (c - 'A'))), 4);
     return rejected(c >= 0x40 && c <= 0x7E ? 4 : 3);
   }
+  // Parameter and intermediate bytes up to the final byte, however many:
+  // a sequence the program does not know is dropped whole.
   std::size_t i = 2;
-  while (i < bytes.size() && i < kLongestSequence) {
+  bool plain_digits = true;
+  while (i < bytes.size()) {
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (c >= 0x30 && c <= 0x3F) {
+    // rxvt ends its Shift sequences with '$' after plain digits; elsewhere
+    // it is an intermediate byte (as in the mode reports ESC [ ? n ; m $ y).
+    if (c == '$' && plain_digits && i > 2) break;
+    if (c >= 0x20 && c <= 0x3F) {
+      plain_digits = plain_digits && c >= '0' && c <= '9';
       ++i;
       continue;
     }
-    // rxvt ends its Shift sequences with '$', otherwise an intermediate byte.
-    if ((c >= 0x40 && c <= 0x7E) || c == '$') break;
+    if (c >= 0x40 && c <= 0x7E) break;
     return rejected(i);  // a byte that cannot continue a sequence: drop what came before it
   }
-  if (i >= kLongestSequence) return rejected(i);
-  if (i == bytes.size()) return input_paused ? esc_key() : partial();
+  if (i == bytes.size()) return input_paused ? rejected(i) : partial();
 
   const char final_byte = bytes[i];
   const std::size_t length = i + 1;
@@ -186,12 +204,29 @@ DecodedKey decode_csi(std::string_view bytes, bool input_paused) {
   return from_forms(letter_key(final_byte), modifier_of(modifier), length);
 }
 
+// Esc and one more key: Alt with a letter, a digit, '-' or '=' is that
+// key's Alt scan code; any other Alt combination is dropped whole.
+DecodedKey decode_alt(std::string_view bytes, bool input_paused) {
+  const auto c = static_cast<unsigned char>(bytes[1]);
+  if (c == static_cast<unsigned char>(kEsc)) return esc_key();  // Esc pressed twice, or Esc before a sequence
+  if (c >= 0x80) {
+    const Utf8Sequence s = decode_utf8(bytes.substr(1));
+    if (s.status == Utf8Sequence::Status::partial && !input_paused) return partial();
+    return rejected(1 + s.length);
+  }
+  if (const std::optional<std::uint8_t> code = alt_scan_code(static_cast<char>(c))) {
+    return complete(KeyPress::special(*code), 2);
+  }
+  return rejected(2);
+}
+
 // ESC O ... : bytes[0] is ESC, bytes[1] is 'O'.
 DecodedKey decode_ss3(std::string_view bytes, bool input_paused) {
   std::size_t i = 2;
   // Some terminals put the modifier between O and the letter (ESC O 5 D).
   while (i < bytes.size() && i < 6 && bytes[i] >= '0' && bytes[i] <= '9') ++i;
-  if (i == bytes.size()) return input_paused ? esc_key() : partial();
+  // ESC O alone, after the pause, is Alt-O; with digits it is an unfinished key.
+  if (i == bytes.size()) return input_paused ? (i == 2 ? decode_alt(bytes, true) : rejected(i)) : partial();
   const char c = bytes[i];
   const std::size_t length = i + 1;
   if (!(c >= 0x40 && c <= 0x7E)) return rejected(i);
@@ -213,13 +248,51 @@ DecodedKey decode_ss3(std::string_view bytes, bool input_paused) {
   return from_forms(letter_key(c), modifier_of(modifier), length);
 }
 
+// The strings a terminal sends as reports (window title and colour answers,
+// capabilities): OSC ends at BEL or ST (ESC \\), DCS, SOS, PM and APC at ST.
+std::optional<KeyDecoder::ControlString> control_string_kind(char introducer) {
+  switch (introducer) {
+    case ']': return KeyDecoder::ControlString::osc;
+    case 'P': case 'X': case '^': case '_': return KeyDecoder::ControlString::other;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+// The body of a control string from bytes[from]: the whole string with its
+// terminator is dropped; an Esc that does not begin ST ends it without being
+// part of it. Unfinished, it is held up to kLongestHeldString bytes and then
+// dropped while the string stays open; a pause drops it whole.
+DecodedKey KeyDecoder::decode_control_string(std::string_view bytes, std::size_t from, ControlString kind,
+                                             bool input_paused) {
+  for (std::size_t i = from; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == kBel && kind == ControlString::osc) return close_string(i + 1);
+    if (kind == ControlString::csi && c >= 0x40 && c <= 0x7E) return close_string(i + 1);
+    if (c != kEsc) continue;
+    if (i + 1 == bytes.size()) break;  // perhaps the first byte of ST
+    return close_string(bytes[i + 1] == '\\' ? i + 2 : i);
+  }
+  if (input_paused) return close_string(bytes.size());
+  if (bytes.size() <= kLongestHeldString) return partial();
+  open_string_ = kind;
+  const std::size_t held = bytes.back() == kEsc ? bytes.size() - 1 : bytes.size();
+  return rejected(held);
+}
+
+DecodedKey KeyDecoder::close_string(std::size_t length) {
+  open_string_ = ControlString::none;
+  return rejected(length);
+}
+
+namespace {
+
 DecodedKey decode_escape(std::string_view bytes, bool input_paused) {
   if (bytes.size() == 1) return input_paused ? esc_key() : partial();
   if (bytes[1] == '[') return decode_csi(bytes, input_paused);
   if (bytes[1] == 'O') return decode_ss3(bytes, input_paused);
-  // Esc followed by anything else (another Esc, an Alt combination): the Esc
-  // key, and the rest is read as what follows it.
-  return esc_key();
+  return decode_alt(bytes, input_paused);
 }
 
 // One UTF-8 character as its code-page-437 code.
@@ -254,8 +327,10 @@ void KeyDecoder::define(std::string sequence, KeyPress key) {
   defined_.emplace_back(std::move(sequence), key);
 }
 
-DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) const {
+DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) {
   if (bytes.empty()) return partial();
+  // The rest of a string too long to hold: its bytes up to the terminator.
+  if (open_string_ != ControlString::none) return decode_control_string(bytes, 0, open_string_, input_paused);
 
   // Sequences a terminal description names: the longest one that matches.
   const std::pair<std::string, KeyPress>* match = nullptr;
@@ -271,7 +346,20 @@ DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) const {
   if (match != nullptr) return complete(match->second, match->first.size());
 
   const auto first = static_cast<unsigned char>(bytes[0]);
-  if (first == static_cast<unsigned char>(kEsc)) return decode_escape(bytes, input_paused);
+  if (first == static_cast<unsigned char>(kEsc)) {
+    if (bytes.size() >= 2) {
+      if (const std::optional<ControlString> kind = control_string_kind(bytes[1])) {
+        return decode_control_string(bytes, 2, *kind, input_paused);
+      }
+    }
+    const DecodedKey d = decode_escape(bytes, input_paused);
+    // A control sequence longer than can be held: dropped up to its final byte.
+    if (d.status == Status::partial && bytes.size() > kLongestHeldString && bytes[1] == '[') {
+      open_string_ = ControlString::csi;
+      return rejected(bytes.size());
+    }
+    return d;
+  }
   if (first == 0x7F) return complete(KeyPress::character(8), 1);  // the Backspace key sends DEL
   if (first == 0) return rejected(1);
   if (first < 0x80) return complete(KeyPress::character(first), 1);

@@ -11,8 +11,6 @@
 
 namespace orthix {
 
-// Blinking cells change phase this often: on, off, on... about twice a second.
-inline constexpr double kBlinkHalfPeriod = 0.25;
 
 struct TerminalCell {
   char32_t glyph = U' ';

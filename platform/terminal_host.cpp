@@ -1,6 +1,8 @@
 // The terminal host puts its screen and its input under one wait: a key
 // read sleeps until a key, the Esc delay's end, the next blink or the
-// deadline, whichever comes first, and a resize redraws at once.
+// deadline, whichever comes first, and a resize redraws at once. A burst of
+// keys (a paste) is drawn once: a picture shown while more keys wait is held
+// back until the program runs out of keys, waits, sounds or rings.
 #include "platform/terminal_host.h"
 
 #include <time.h>
@@ -17,14 +19,31 @@ TerminalHost::TerminalHost(Speaker& speaker, Printer& printer) : speaker_(speake
 
 TerminalHost::~TerminalHost() { restore(); }
 
-void TerminalHost::restore() { screen_.restore(); }
+void TerminalHost::restore() {
+  show_deferred();
+  screen_.restore();
+}
 
-void TerminalHost::present(const Picture& picture) { screen_.present(picture, now()); }
+void TerminalHost::present(const Picture& picture) {
+  if (input_.keys_waiting()) {
+    deferred_ = picture;
+    return;
+  }
+  deferred_.reset();
+  screen_.present(picture, now());
+}
+
+void TerminalHost::show_deferred() {
+  if (!deferred_) return;
+  screen_.present(*deferred_, now());
+  deferred_.reset();
+}
 
 std::optional<KeyPress> TerminalHost::read_key(double deadline) {
   bool looked = false;
   for (;;) {
     if (const std::optional<KeyPress> key = input_.next_key()) return key;
+    show_deferred();  // no key left: what the program drew last is on view before any wait
     const double t = now();
     if (input_.pause_ended(t)) {
       input_.decode_after_pause();
@@ -34,9 +53,17 @@ std::optional<KeyPress> TerminalHost::read_key(double deadline) {
     if (looked && t >= deadline) return std::nullopt;
 
     const double wake = std::min({deadline, input_.pause_end(), screen_.next_blink(t)});
-    const bool resized = input_.wait(std::max(0.0, wake - t));
+    const TerminalInput::Events events = input_.wait(std::max(0.0, wake - t));
     looked = true;
-    if (resized) screen_.resize();
+    if (events.stop_signal != 0) {
+      screen_.suspend();
+      TerminalInput::stop_process(events.stop_signal);
+      screen_.resume();  // drawn afresh, at the size the terminal has now
+    } else if (events.continued) {
+      screen_.resume();  // stopped from outside (SIGSTOP): the terminal may show anything now
+    } else if (events.resized) {
+      screen_.resize();
+    }
   }
 }
 
@@ -50,6 +77,9 @@ TimeOfDay TerminalHost::time_of_day() {
   return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ts.tv_nsec / 10'000'000)};
 }
 
-void TerminalHost::ring_bell() { screen_.ring_bell(); }
+void TerminalHost::ring_bell() {
+  show_deferred();
+  screen_.ring_bell();
+}
 
 }  // namespace orthix

@@ -9,6 +9,7 @@
 #include "console/host.h"
 #include "console/printer.h"
 #include "console/speaker.h"
+#include "platform/fatal_signal_restore.h"
 #include "platform/monotonic_clock.h"
 #include "platform/terminal_input.h"
 #include "platform/terminal_screen.h"
@@ -18,9 +19,13 @@ namespace orthix {
 class TerminalHost : public Host {
  public:
   // The host's signals get handlers that only set a flag, and are blocked
-  // except while the host waits for the terminal (see TerminalInput). Call
-  // this before any thread is started.
-  static void take_signals() { TerminalInput::take_signals(); }
+  // except while the host waits for the terminal (see TerminalInput); the
+  // crash signals give the terminal back before they end the process (see
+  // fatal_signal_restore). Call this before any thread is started.
+  static void take_signals() {
+    TerminalInput::take_signals();
+    take_crash_signals();
+  }
 
   // Takes over the terminal on standard input and output. Throws
   // std::runtime_error when the terminal type is unknown.
@@ -37,16 +42,26 @@ class TerminalHost : public Host {
   std::optional<KeyPress> read_key(double deadline) override;
   double now() override;
   TimeOfDay time_of_day() override;
-  Speaker& speaker() override { return speaker_; }
+  // What was drawn is on view before a tone starts.
+  Speaker& speaker() override {
+    show_deferred();
+    return speaker_;
+  }
   Printer& printer() override { return printer_; }
   void ring_bell() override;
 
  private:
+  // Draws the picture held back while keys were waiting, if any.
+  void show_deferred();
+
   MonotonicClock clock_;
   TerminalScreen screen_;
   TerminalInput input_{clock_};
   Speaker& speaker_;
   Printer& printer_;
+  // A picture not drawn because more keys were already waiting: the next
+  // one replaces it at once, unless the program waits first.
+  std::optional<Picture> deferred_;
 };
 
 }  // namespace orthix

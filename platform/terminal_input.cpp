@@ -18,26 +18,59 @@
 namespace orthix {
 namespace {
 
-constexpr std::array<int, 5> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH};
+// The signals whose default action ends the process, beside the crash
+// signals (fatal_signal_restore) and SIGPIPE (ignored: a failed write), and
+// the real-time signals from SIGRTMIN on; each ends the program through the
+// way out with 128 + its number.
+constexpr std::array<int, 14> kEndingSignals = {SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,   SIGUSR2, SIGALRM,
+                                                SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT, SIGXCPU, SIGXFSZ};
+// Job control: a stop gives the terminal back until the program goes on.
+constexpr std::array<int, 3> kStopSignals = {SIGTSTP, SIGTTIN, SIGTTOU};
+
+// Every signal the input takes: the ending ones, the stops, SIGCONT and SIGWINCH.
+template <typename Each>
+void for_each_host_signal(Each each) {
+  for (int s : kEndingSignals) each(s);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) each(s);
+  for (int s : kStopSignals) each(s);
+  each(SIGCONT);
+  each(SIGWINCH);
+}
+
+bool is_stop_signal(int s) { return s == SIGTSTP || s == SIGTTIN || s == SIGTTOU; }
 
 sigset_t host_signal_set() {
   sigset_t set;
   sigemptyset(&set);
-  for (int s : kSignals) sigaddset(&set, s);
+  for_each_host_signal([&](int s) { sigaddset(&set, s); });
   return set;
 }
 
 // Set by the handlers, read by the input after its wait: the first signal
-// asking the program to end, and whether the terminal's size changed.
+// asking the program to end, the last stop asked for, whether the program
+// was continued and whether the terminal's size changed.
 volatile std::sig_atomic_t g_end_signal = 0;
+volatile std::sig_atomic_t g_stop_signal = 0;
+volatile std::sig_atomic_t g_continued = 0;
 volatile std::sig_atomic_t g_resized = 0;
 
 extern "C" void note_signal(int signal_number) {
   if (signal_number == SIGWINCH) {
     g_resized = 1;
+  } else if (signal_number == SIGCONT) {
+    g_continued = 1;
+  } else if (is_stop_signal(signal_number)) {
+    g_stop_signal = signal_number;
   } else if (g_end_signal == 0) {
     g_end_signal = signal_number;
   }
+}
+
+void install_handler(int s) {
+  struct sigaction action {};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  sigaction(s, &action, nullptr);
 }
 
 // The key names of terminfo and the PC keys they stand for; the Ctrl forms
@@ -68,12 +101,35 @@ constexpr std::array<NamedKey, 29> kNamedKeys = {{
 }  // namespace
 
 void TerminalInput::take_signals() {
-  struct sigaction action {};
-  action.sa_handler = note_signal;
-  sigemptyset(&action.sa_mask);
-  for (int sig : kSignals) sigaction(sig, &action, nullptr);
+  for_each_host_signal(install_handler);
   const sigset_t set = host_signal_set();
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+void TerminalInput::stop_process(int signal_number) {
+  // The stop's default action, let through for this thread alone; the
+  // process goes on after it when SIGCONT comes.
+  signal(signal_number, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal_number);
+  raise(signal_number);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  pthread_sigmask(SIG_BLOCK, &only, nullptr);
+  install_handler(signal_number);
+  // A process group with no parent shell in its session (a program started
+  // straight in a terminal window) has its job-control stops discarded; the
+  // stop was asked for all the same, so it is kept with SIGSTOP. Then the
+  // SIGCONT that ended the stop is pending: the caller's redraw answers it.
+  sigset_t cont;
+  sigemptyset(&cont);
+  sigaddset(&cont, SIGCONT);
+  sigset_t pending;
+  sigpending(&pending);
+  if (sigismember(&pending, SIGCONT) == 0) raise(SIGSTOP);
+  const timespec no_wait{};
+  sigtimedwait(&cont, nullptr, &no_wait);
+  g_continued = 0;
 }
 
 void TerminalInput::start(const Capabilities& capability) {
@@ -82,7 +138,7 @@ void TerminalInput::start(const Capabilities& capability) {
     if (s != nullptr && s[0] == '\x1b' && s[1] != '\0') decoder_.define(s, k.key);
   }
   pthread_sigmask(SIG_SETMASK, nullptr, &wait_mask_);
-  for (int sig : kSignals) sigdelset(&wait_mask_, sig);
+  for_each_host_signal([this](int s) { sigdelset(&wait_mask_, s); });
 }
 
 std::optional<KeyPress> TerminalInput::next_key() {
@@ -119,7 +175,7 @@ void TerminalInput::read_terminal() {
   decode(false);
 }
 
-bool TerminalInput::wait(double seconds) {
+TerminalInput::Events TerminalInput::wait(double seconds) {
   timespec timeout{};
   if (std::isfinite(seconds)) {
     timeout.tv_sec = static_cast<time_t>(seconds);
@@ -129,17 +185,20 @@ bool TerminalInput::wait(double seconds) {
   // ends it and is acted on at once.
   pollfd terminal{STDIN_FILENO, POLLIN, 0};
   const int ready = ppoll(&terminal, 1, std::isfinite(seconds) ? &timeout : nullptr, &wait_mask_);
+  Events events;
   if (ready < 0) {
     if (errno != EINTR) throw ProgramExit{128 + SIGHUP};
     if (g_end_signal != 0) throw ProgramExit{128 + g_end_signal};
-    if (g_resized != 0) {
-      g_resized = 0;
-      return true;
-    }
-    return false;
+    events.stop_signal = g_stop_signal;
+    events.continued = g_continued != 0;
+    events.resized = g_resized != 0;
+    g_stop_signal = 0;
+    g_continued = 0;
+    g_resized = 0;
+    return events;
   }
   if (terminal.revents != 0) read_terminal();
-  return false;
+  return events;
 }
 
 }  // namespace orthix

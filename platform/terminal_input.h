@@ -19,11 +19,15 @@ namespace orthix {
 
 class TerminalInput {
  public:
-  // SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGWINCH get handlers that only set
-  // a flag, and are blocked except while the input waits for the terminal,
-  // so they arrive there. Call this before any thread is started (threads
-  // inherit the mask and so never take them).
+  // Every signal whose default action ends the process (but the crash
+  // signals and SIGPIPE), the job-control stops, SIGCONT and SIGWINCH get
+  // handlers that only set a flag, and are blocked except while the input
+  // waits for the terminal, so they arrive there. Call this before any
+  // thread is started (threads inherit the mask and so never take them).
   static void take_signals();
+  // Stops the process with a stop signal's own default action, as the user
+  // (or the shell) asked; returns once the process is continued.
+  static void stop_process(int signal_number);
 
   // Byte times are read on the clock given, the host's.
   explicit TerminalInput(const MonotonicClock& clock) : clock_(clock) {}
@@ -37,6 +41,8 @@ class TerminalInput {
 
   // The next key already decoded.
   std::optional<KeyPress> next_key();
+  // Whether keys are decoded and not yet taken.
+  bool keys_waiting() const { return !keys_.empty(); }
   // Whether bytes that make no key yet have waited the Esc delay by now.
   bool pause_ended(double now) const;
   // After such a pause nothing is unfinished any more: decodes every byte
@@ -45,11 +51,17 @@ class TerminalInput {
   // When the bytes held have waited the Esc delay; kForever when none are.
   double pause_end() const;
 
+  // What a wait brought beside bytes.
+  struct Events {
+    bool resized = false;  // the terminal's size has changed
+    int stop_signal = 0;   // a stop was asked for (SIGTSTP, SIGTTIN, SIGTTOU)
+    bool continued = false;  // the process went on after a stop (SIGCONT)
+  };
   // Waits up to the given seconds (infinite: no limit) for the terminal or a
   // signal, and takes in what came: bytes are held and decoded, a signal
   // asking the program to end throws ProgramExit, as does a terminal that
-  // has gone. True when the terminal's size has changed.
-  bool wait(double seconds);
+  // has gone.
+  Events wait(double seconds);
 
  private:
   void decode(bool paused);

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "console/host.h"
+#include "platform/fatal_signal_restore.h"
 #include "platform/frame_diff.h"
 #include "platform/pc_palette.h"
 #include "platform/terminal_frame.h"
@@ -85,7 +86,7 @@ struct TerminalScreen::State {
   int shown_cursor_style = 0;  // 0: the terminal's own
   int shown_cursor_visibility = -1;
   const char* set_cursor_style = nullptr;
-  const char* reset_cursor_style = nullptr;
+  std::string user_cursor_style;  // the bytes that give the user's cursor style back
 
   // --- colours ---
   enum class Colours { none, eight, sixteen, xterm256 } colours = Colours::none;
@@ -115,28 +116,73 @@ struct TerminalScreen::State {
       if (COLORS >= 256) colours = Colours::xterm256;
       else if (COLORS >= 16) colours = Colours::sixteen;
       else if (COLORS >= 8) colours = Colours::eight;
+      // Every cell is drawn in a pair of its own, so pair 0 is only what an
+      // update ends with: the terminal's own colours make that end short.
+      // Only where pairs cannot run out (16 x 8 PC colour pairs and more).
+      if (COLOR_PAIRS > 16 * 8 && colours != Colours::eight) use_default_colors();
     }
     for (int pc = 0; pc < 16; ++pc) {
       terminal_colour[static_cast<std::size_t>(pc)] = colours == Colours::xterm256 ? xterm256_index(pc) : ansi16_index(pc);
     }
     set_cursor_style = terminfo_string("Ss");
-    reset_cursor_style = terminfo_string("Se");
+    // The user's own cursor style: DECSCUSR 0 where the terminal takes the
+    // style capability; Se only where it has no Ss (Se is often a fixed
+    // steady block, not the user's choice).
+    if (set_cursor_style != nullptr) {
+      user_cursor_style = tiparm(set_cursor_style, 0);
+    } else if (const char* se = terminfo_string("Se")) {
+      user_cursor_style = se;
+    }
+    arm_crash_restore(have_saved_modes ? &saved_modes : nullptr, crash_reset());
+  }
+
+  // What a crash writes to give the terminal back: ordinary attributes, the
+  // cursor visible in the user's style, the normal screen.
+  std::string crash_reset() const {
+    std::string reset;
+    for (const char* name : {"sgr0", "cnorm"}) {
+      if (const char* s = terminfo_string(name)) reset += s;
+    }
+    reset += user_cursor_style;
+    if (const char* s = terminfo_string("rmcup")) reset += s;
+    return reset;
+  }
+
+  void give_back_cursor_style() {
+    if (shown_cursor_style != 0 && !user_cursor_style.empty()) write_all(STDOUT_FILENO, user_cursor_style);
+    shown_cursor_style = 0;
   }
 
   void restore() {
     if (restored || screen == nullptr) return;
     restored = true;
-    if (shown_cursor_style != 0) {
-      const char* reset = reset_cursor_style != nullptr
-                              ? reset_cursor_style
-                              : (set_cursor_style != nullptr ? tiparm(set_cursor_style, 0) : nullptr);
-      if (reset != nullptr) write_all(STDOUT_FILENO, reset);
-    }
+    disarm_crash_restore();
+    give_back_cursor_style();
     curs_set(1);
     endwin();
     delscreen(screen);
     screen = nullptr;
     if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
+  }
+
+  // For a stop: the terminal as the user had it until the program goes on.
+  void suspend() {
+    if (restored || screen == nullptr || isendwin()) return;
+    disarm_crash_restore();
+    give_back_cursor_style();
+    curs_set(1);
+    endwin();
+    if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
+  }
+
+  // Going on after a stop (or any continue): the program's modes again and
+  // the whole picture drawn afresh, at the size the terminal has now.
+  void resume() {
+    if (restored || screen == nullptr) return;
+    arm_crash_restore(have_saved_modes ? &saved_modes : nullptr, crash_reset());
+    reset_prog_mode();
+    shown_cursor_visibility = -1;
+    resized();
   }
 
   // --- size ---------------------------------------------------------------
@@ -275,6 +321,10 @@ void TerminalScreen::keep_blinking(double now) { state_->keep_blinking(now); }
 double TerminalScreen::next_blink(double now) const { return state_->next_blink(now); }
 
 void TerminalScreen::resize() { state_->resized(); }
+
+void TerminalScreen::suspend() { state_->suspend(); }
+
+void TerminalScreen::resume() { state_->resume(); }
 
 void TerminalScreen::ring_bell() {
   if (state_->screen != nullptr && !state_->restored) beep();

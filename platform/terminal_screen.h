@@ -41,6 +41,11 @@ class TerminalScreen {
   // The terminal's size has changed: lays the picture out afresh and draws
   // all of it.
   void resize();
+  // Before the program stops (job control): the terminal given back as
+  // restore() does, for the time being.
+  void suspend();
+  // The program goes on: the terminal taken again and the picture redrawn.
+  void resume();
   // The terminal's bell, while the terminal is the program's.
   void ring_bell();
 

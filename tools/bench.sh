@@ -6,8 +6,14 @@ set -euo pipefail
 
 build_dir=${1:-build}
 seconds=${2:-10}
-cmake --build "$build_dir" --target orthix orthix_terminal_bench orthix_session_timing_bench orthix_devices_bench \
-  orthix_history_bench >/dev/null
+cmake --build "$build_dir" --target orthix orthix_terminal_bench orthix_session_timing_bench \
+  orthix_terminal_quiet_bench orthix_devices_bench orthix_history_bench >/dev/null
+# The bare ncurses peers, built as any small ncurses program would be.
+peers="$build_dir/bench-peers"
+mkdir -p "$peers"
+ncurses_flags=$(pkg-config --cflags --libs ncursesw)
+cc -O2 -o "$peers/bare_menu_c" tools/bench/peers/bare_menu.c $ncurses_flags
+c++ -O2 -std=c++20 -o "$peers/bare_menu_cpp" tools/bench/peers/bare_menu.cpp $ncurses_flags
 
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) cores, $(uname -sr)"
 echo "build:   $(grep -m1 CMAKE_BUILD_TYPE "$build_dir/CMakeCache.txt" | cut -d= -f2)"
@@ -15,6 +21,9 @@ echo "terminal: libvterm $(pkg-config --modversion vterm), TERM=xterm-256color, 
 echo
 bench=$(find "$build_dir" -name orthix_terminal_bench -type f -perm -u+x | head -1)
 "$bench" "$seconds"
+echo
+quiet=$(find "$build_dir" -name orthix_terminal_quiet_bench -type f -perm -u+x | head -1)
+"$quiet" "$seconds" "$peers/bare_menu_c" "$peers/bare_menu_cpp"
 echo
 timing=$(find "$build_dir" -name orthix_session_timing_bench -type f -perm -u+x | head -1)
 "$timing" 3

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/support/page_text.h"
 
 #include "tests/support/headless_host.h"
@@ -38,12 +42,43 @@ TEST_F(ConsoleTest, WaitKeyShowsThePictureAndWaitsForTheKey) {
   EXPECT_EQ(host.last_picture.cell(3, 3).code, 'h');
 }
 
-TEST_F(ConsoleTest, PollRestsBrieflyWhenNoKeyIsWaiting) {
+// A poll loop whose passes change the picture rests 10 ms a poll.
+TEST_F(ConsoleTest, PollRestsBrieflyWhileThePictureChanges) {
   host.press_code('k', 1.0);
   int polls = 0;
-  while (!console.poll_key()) ++polls;
+  for (;;) {
+    console.locate(1, 1);
+    console.write_text(std::to_string(polls));
+    if (console.poll_key()) break;
+    ++polls;
+  }
   EXPECT_GE(polls, 90);
   EXPECT_LE(polls, 100) << "each empty poll rests about 10 ms";
+}
+
+// A poll that finds no key while the picture is the one the previous empty
+// poll showed rests until the next blink phase (each quarter second) or a
+// key; the first empty poll after a key rests 10 ms again.
+TEST_F(ConsoleTest, PollRestsUntilTheNextBlinkPhaseWhileThePictureStays) {
+  host.press_code('k', 0.3);
+  host.press_code('m', 1.0);
+  std::vector<double> empty_polls_end;
+  std::vector<std::pair<char, double>> keys;
+  while (keys.size() < 2) {
+    if (const std::optional<KeyPress> k = console.poll_key()) {
+      keys.emplace_back(static_cast<char>(k->code), host.virtual_now);
+    } else {
+      empty_polls_end.push_back(host.virtual_now);
+    }
+  }
+  const std::vector<double> expected = {0.01, 0.25, 0.31, 0.5, 0.75};
+  ASSERT_EQ(empty_polls_end.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(empty_polls_end[i], expected[i], 1e-9) << i;
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].first, 'k');
+  EXPECT_NEAR(keys[0].second, 0.3, 1e-9) << "a key ends the rest at once";
+  EXPECT_EQ(keys[1].first, 'm');
+  EXPECT_NEAR(keys[1].second, 1.0, 1e-9);
 }
 
 TEST_F(ConsoleTest, SleepSecondsLastsItsTicks) {

@@ -1,8 +1,10 @@
 // The terminal key decoder on arbitrary bytes: invalid UTF-8, cut-off escape
-// sequences, floods. Every byte is used up, none is read twice, and a pause
-// always settles what is pending.
+// sequences, control strings, floods. Every byte is used up, none is read
+// twice, a pause always settles what is pending, and the bytes inside a
+// control string never become keys.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/key_decoder.h"
@@ -11,12 +13,9 @@ using orthix::DecodedKey;
 using orthix::KeyDecoder;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const KeyDecoder decoder = [] {
-    KeyDecoder d;
-    d.define("\x1b[1~", orthix::KeyPress::special(71));
-    d.define("\x1bOH", orthix::KeyPress::special(71));
-    return d;
-  }();
+  KeyDecoder decoder;
+  decoder.define("\x1b[1~", orthix::KeyPress::special(71));
+  decoder.define("\x1bOH", orthix::KeyPress::special(71));
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   // The first byte says where the input pauses: all at once, or byte by byte.
   const bool pause_each = size > 0 && (data[0] & 1);
@@ -24,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DecodedKey k = decoder.decode(bytes, false);
     if (k.status == DecodedKey::Status::partial) {
       if (k.length > bytes.size()) std::abort();
-      if (!pause_each && bytes.size() > 64) std::abort();  // no known key is that long
+      // No key is that long, and no control string is held longer.
+      if (!pause_each && bytes.size() > orthix::kLongestHeldString) std::abort();
       k = decoder.decode(bytes, true);
       if (k.status == DecodedKey::Status::partial) std::abort();  // a pause settles everything
     }
@@ -32,5 +32,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (k.status == DecodedKey::Status::complete && !k.key.is_character() && k.key.scan == 0) std::abort();
     bytes.remove_prefix(k.length);
   }
+
+  // The same bytes as the body of an OSC string (without the bytes that end
+  // one), read in reads of the fuzzer's size: only the key after it comes.
+  std::string body;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] != 0x07 && data[i] != 0x1b) body += static_cast<char>(data[i]);
+  }
+  const std::string input = "\x1b]" + body + "\x07z";
+  const std::size_t chunk = size > 0 ? 1 + data[0] % 64 : 1;
+  KeyDecoder fresh;
+  std::string held;
+  int keys = 0;
+  for (std::size_t at = 0; at < input.size(); at += chunk) {
+    held += input.substr(at, chunk);
+    while (!held.empty()) {
+      const DecodedKey k = fresh.decode(held, false);
+      if (k.status == DecodedKey::Status::partial) break;
+      if (k.status == DecodedKey::Status::complete) {
+        if (k.key != orthix::KeyPress::character('z')) std::abort();
+        ++keys;
+      }
+      held.erase(0, k.length);
+    }
+    if (held.size() > orthix::kLongestHeldString + chunk) std::abort();
+  }
+  if (keys != 1 || !held.empty()) std::abort();
   return 0;
 }

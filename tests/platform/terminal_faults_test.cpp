@@ -1,6 +1,6 @@
 // The terminal failing the program in the middle of a drill: shrunk below
-// 80 x 25 while a word is on the screen and enlarged again, and closed while
-// a word is being typed.
+// 80 x 25 while a word is on the screen and enlarged again, closed while a
+// word is being typed, sending reports and Alt keys into the entries.
 #include <dirent.h>
 #include <signal.h>
 
@@ -58,7 +58,7 @@ class TerminalFaults : public ::testing::Test {
   // drill at the given speed. The two waits before it are each cut short by
   // a key, "x", which the entry then holds at its start. The word as it was
   // flashed, or nothing (with the failure reported).
-  std::optional<ShownWord> first_word(int speed) {
+  std::optional<ShownWord> first_word(int speed, int words = 1) {
     const std::vector<Look> main_menu = {{3, 30, " O-r-t-h-i - X  1.2 ", kYellow, kBlack},
                                          {15, 29, "↑ ↓ + [ENTER] to Select", kLightGrey, kRed}};
     if (!shows_screen(t_, {{23, 2, " Press Any Key. . . ", kLightRed, kBlack}})) return std::nullopt;
@@ -74,10 +74,11 @@ class TerminalFaults : public ::testing::Test {
     if (!shows_screen(t_, {{12, 15, "How many words do you want to do? (1 - 100): ", kWhite, kBlue}})) {
       return std::nullopt;
     }
-    t_.send("1\r");
+    t_.send(std::to_string(words) + "\r");
     // The announcement and "GET READY..." stand for seconds only: seen in
     // the history, each answered by a key that ends its wait.
-    EXPECT_TRUE(seen(15, {15, 28, "OK, we'll do  1  word.", kWhite, kBlue})) << "the announcement";
+    const std::string announcement = words == 1 ? "OK, we'll do  1  word." : "OK, we'll do  " + std::to_string(words) + "  words.";
+    EXPECT_TRUE(seen(15, {15, 28, announcement, kWhite, kBlue})) << "the announcement";
     t_.send("x");
     EXPECT_TRUE(seen(18, {18, 34, "GET READY...", kYellow, kBlue})) << "GET READY...";
     t_.send("x");
@@ -131,6 +132,51 @@ TEST_F(TerminalFaults, ClosedWhileAWordIsTypedEndsTheProgramAsAHangUp) {
   ASSERT_TRUE(status) << "the program must end when its terminal goes";
   EXPECT_EQ(*status, 128 + SIGHUP);
   EXPECT_EQ(processes_of_session(t_.pid()), std::vector<int>{}) << "nothing of the program is left running";
+}
+
+// Row 13 after "ab" typed over the squares that hide a word: the two letters,
+// the squares not typed over, blanks.
+std::string typed_ab_over(const ShownWord& word) {
+  const int squares = std::max(0, static_cast<int>(word.letters.size()) - 2);
+  return "ab" + repeated("■", squares) + std::string(static_cast<std::size_t>(41 - word.column - 2 - squares), ' ');
+}
+
+// Reports a terminal sends on its own (title and colour answers, long
+// control sequences) never reach the entry as typed text.
+TEST_F(TerminalFaults, ControlStringsDuringAnEntryLeaveItEmpty) {
+  const std::optional<ShownWord> word = first_word(1);
+  ASSERT_TRUE(word);
+  const Look entry_bar{25, 5, " Type in word and press [ENTER] ", kWhite, kCyan};
+  ASSERT_TRUE(shows_screen(t_, {{13, word->column, "xx", kYellow, kBlue}, entry_bar}, Width::forty));
+  t_.send("\x15");  // Ctrl-U: the two x's gone
+  t_.send("\x1b]0;a window title\x07");
+  t_.send("\x1b[" + std::string(97, '1') + "m");
+  t_.send("\x1b]11;rgb:0000/0000/0000\x1b\\\x1bP1$r0m\x1b\\");
+  t_.send("ab");
+  // The letters typed after them stand at the entry's start, alone.
+  ASSERT_TRUE(shows_screen(t_, {{13, 1, std::string(static_cast<std::size_t>(word->column - 1), ' '), kAnyColour, kBlue},
+                                {13, word->column, typed_ab_over(*word), kAnyColour, kBlue},
+                                entry_bar},
+                           Width::forty));
+}
+
+// Alt-Q on the wrong-answer screen is one key: not Q, so the session goes
+// on, and nothing of it is left in the next entry.
+TEST_F(TerminalFaults, AltQOnTheWrongAnswerScreenGoesOnWithAnEmptyEntry) {
+  const std::optional<ShownWord> word = first_word(1, 2);
+  ASSERT_TRUE(word);
+  t_.send("\x15zz\r");
+  ASSERT_TRUE(shows_screen(t_, {{25, 1, " [Q]= Quit    [Any Other Key]= Continue ", kWhite, kCyan}}, Width::forty));
+  history_.clear();
+  t_.send("\x1bq");
+  std::optional<ShownWord> second;
+  ASSERT_TRUE(t_.wait_for([&] {
+    return history_.seen(12, [&](const RowCells& r) { return (second = word_in_bar(r)).has_value(); });
+  }, 10.0)) << "the second word";
+  const Look entry_bar{25, 5, " Type in word and press [ENTER] ", kWhite, kCyan};
+  ASSERT_TRUE(shows_screen(t_, {entry_bar}, Width::forty));
+  t_.send("ab");
+  ASSERT_TRUE(shows_screen(t_, {{13, second->column, typed_ab_over(*second), kAnyColour, kBlue}, entry_bar}, Width::forty));
 }
 
 }  // namespace

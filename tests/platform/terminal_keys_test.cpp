@@ -116,12 +116,13 @@ TEST(FortyColumns, EachCellSpansTwoTerminalColumns) {
   EXPECT_EQ(cursor.shape, 1);  // block
   EXPECT_TRUE(cursor.blinking);  // as the PC's cursor does
 
-  // At the end the terminal's own cursor style is asked back: for
-  // xterm-256color its Se, a steady block, the last style sent.
+  // At the end the user's own cursor style is asked back: DECSCUSR 0
+  // through xterm-256color's Ss, not its Se (a steady block), the last
+  // style sent.
   t.send("\x11");
   ASSERT_EQ(t.wait_exit(), 0);
   const std::string& out = t.transcript();
-  const std::size_t reset = out.rfind("\x1b[2 q");
+  const std::size_t reset = out.rfind("\x1b[0 q");
   ASSERT_NE(reset, std::string::npos);
   EXPECT_LT(out.rfind("\x1b[1 q"), reset);
   EXPECT_EQ(out.find(" q", reset + 5), std::string::npos);

@@ -2,7 +2,9 @@
 // the small-terminal notice and resizes, the terminal given back on every
 // way out, and what it does without a terminal.
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -12,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "tests/platform/support/pty_terminal.h"
@@ -134,6 +137,20 @@ TEST(TerminalProgram, AnArrowKeySendsOnlyTheCellsThatChange) {
   EXPECT_LT(t.bytes_received() - before, first_picture / 4) << "first picture: " << first_picture;
 }
 
+// Alt-3 is one key without a character: the menu takes no digit from it, and
+// Enter still chooses the first entry.
+TEST(TerminalProgram, AltDigitInTheMenuChangesNothing) {
+  PtyTerminal t;
+  reach_menu(t);
+  ASSERT_TRUE(t.wait_for([&] { return t.cell(10, 30).background == kCyan; }));
+  t.send("\x1b" "3");
+  t.drain_for(0.3);
+  for (int row = 11; row <= 14; ++row) EXPECT_EQ(t.cell(row, 30).background, kBlack) << row;
+  EXPECT_EQ(t.cell(10, 30).background, kCyan);
+  t.send("\r");
+  EXPECT_TRUE(t.wait_for([&] { return t.shows("How many words do you want to do?"); }));
+}
+
 TEST(TerminalProgram, ALargerTerminalShowsThePictureCentredOnBlack) {
   PtyTerminal t(sized(31, 100));
   reach_menu(t);
@@ -166,6 +183,42 @@ TEST(TerminalProgram, SmallTerminalNoticeUntilEnlarged) {
   EXPECT_TRUE(t.running());
 }
 
+// The modes a new pseudo-terminal has, as the program found them.
+termios fresh_modes() {
+  int master = -1, slave = -1;
+  termios m{};
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
+    tcgetattr(slave, &m);
+    close(master);
+    close(slave);
+  }
+  return m;
+}
+
+// What `stty -g` prints compares the flags and the control characters.
+void expect_modes_as_found(const PtyTerminal& t) {
+  const termios before = fresh_modes(), after = modes_of(t);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(std::memcmp(after.c_cc, before.c_cc, sizeof after.c_cc), 0);
+  // Line mode, echo, Ctrl-C as a signal and Enter as a line end.
+  EXPECT_EQ(after.c_lflag & (ECHO | ICANON | ISIG), tcflag_t{ECHO | ICANON | ISIG});
+  EXPECT_NE(after.c_iflag & ICRNL, 0u);
+}
+
+// The user's own cursor style (DECSCUSR 0), not xterm's steady block (Se).
+void expect_users_cursor_style_last(const PtyTerminal& t) {
+  const std::string& out = t.transcript();
+  const std::size_t users = out.rfind("\x1b[0 q");
+  ASSERT_NE(users, std::string::npos);
+  for (const char* other : {"\x1b[1 q", "\x1b[2 q", "\x1b[3 q", "\x1b[5 q"}) {
+    const std::size_t at = out.rfind(other);
+    EXPECT_TRUE(at == std::string::npos || at < users) << "a cursor style set after the user's";
+  }
+}
+
 class TerminalRestored : public ::testing::TestWithParam<int> {};
 
 TEST_P(TerminalRestored, AfterASignal) {
@@ -177,16 +230,45 @@ TEST_P(TerminalRestored, AfterASignal) {
   const std::optional<int> status = t.wait_exit();
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, 128 + GetParam());
+  EXPECT_EQ(t.killed_by(), 0) << "the program ends itself, through its way out";
   EXPECT_FALSE(t.alternate_screen());
   EXPECT_TRUE(t.cursor().visible);
-  // Line mode, echo, Ctrl-C as a signal and Enter as a line end, as a new
-  // pseudo-terminal has them.
-  const termios after = modes_of(t);
-  EXPECT_EQ(after.c_lflag & (ECHO | ICANON | ISIG), tcflag_t{ECHO | ICANON | ISIG});
-  EXPECT_NE(after.c_iflag & ICRNL, 0u);
+  expect_modes_as_found(t);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalRestored, ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalRestored,
+                         ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+                                           SIGRTMIN + 2),
+                         [](const auto& param_info) {
+                           const char* name = sigabbrev_np(param_info.param);
+                           return name != nullptr ? std::string(name) : "RT" + std::to_string(param_info.param);
+                         });
+
+// A crash signal gives the terminal back at the menu (the cursor hidden,
+// colours set) and then ends the program by that same signal.
+class TerminalRestoredAfterACrash : public ::testing::TestWithParam<int> {};
+
+TEST_P(TerminalRestoredAfterACrash, AndTheSignalEndsTheProgram) {
+  // No core file from the test; the signal is the same with or without one.
+  rlimit saved{};
+  getrlimit(RLIMIT_CORE, &saved);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  setrlimit(RLIMIT_CORE, &none);
+  PtyTerminal t;
+  setrlimit(RLIMIT_CORE, &saved);
+  reach_menu(t);
+  ASSERT_FALSE(t.cursor().visible);
+  t.signal(GetParam());
+  const std::optional<int> status = t.wait_exit();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(t.killed_by(), GetParam());
+  EXPECT_FALSE(t.alternate_screen());
+  EXPECT_TRUE(t.cursor().visible);
+  expect_modes_as_found(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalRestoredAfterACrash, ::testing::Values(SIGSEGV, SIGABRT, SIGBUS, SIGFPE),
                          [](const auto& param_info) { return std::string(sigabbrev_np(param_info.param)); });
 
 TEST(TerminalProgram, ClosingTheTerminalEndsTheProgramAsAHangUp) {
@@ -216,6 +298,58 @@ TEST(TerminalProgram, CtrlCAtALineEntryBreaksOffAndGivesTheTerminalBack) {
   EXPECT_FALSE(t.alternate_screen());
   EXPECT_TRUE(t.cursor().visible);
   EXPECT_NE(modes_of(t).c_lflag & ECHO, 0u);
+  // The reason stays on the user's own screen after the program has gone.
+  const auto where = t.find("*Break*");
+  ASSERT_TRUE(where) << "the normal screen after the end";
+  EXPECT_EQ(t.row_text(where->first).find_first_not_of(' ', static_cast<std::size_t>(where->second + 6)), std::string::npos);
+  expect_users_cursor_style_last(t);
+}
+
+bool stopped(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t after_name = line.rfind(')');
+  return after_name != std::string::npos && line.size() > after_name + 2 && line[after_name + 2] == 'T';
+}
+
+// A stop (Ctrl-Z in a shell with job control sends SIGTSTP) gives the
+// terminal back, the user's cursor style included, and the picture comes
+// back whole when the program goes on.
+TEST(TerminalProgram, StopGivesTheTerminalBackAndContinueRedraws) {
+  for (const int stop : {SIGTSTP, SIGTTOU}) {
+    SCOPED_TRACE(sigabbrev_np(stop));
+    PtyTerminal t;
+    reach_count_prompt(t);
+    ASSERT_TRUE(t.wait_for([&] { return t.cursor().visible; }));
+    t.signal(stop);
+    ASSERT_TRUE(t.wait_for([&] { return stopped(t.pid()) && !t.alternate_screen(); }));
+    EXPECT_TRUE(t.cursor().visible);
+    expect_modes_as_found(t);
+    expect_users_cursor_style_last(t);
+    const std::size_t before = t.bytes_received();
+    t.signal(SIGCONT);
+    ASSERT_TRUE(t.wait_for([&] { return t.alternate_screen() && t.shows("How many words do you want to do?"); }));
+    t.drain_for(0.2);
+    EXPECT_NE(t.transcript().find("\x1b[2J", before), std::string::npos) << "the whole picture drawn again";
+    EXPECT_EQ(modes_of(t).c_lflag & (ECHO | ICANON), 0u) << "keys one by one again";
+    t.send("37");
+    EXPECT_TRUE(t.wait_for([&] { return t.shows("How many words do you want to do? (1 - 100): 37"); }))
+        << "the entry goes on: " << t.row_text(t.find("How many")->first);
+  }
+}
+
+// Stopped from outside, where no handler runs: the continue alone redraws.
+TEST(TerminalProgram, ContinueAfterSigstopRedrawsThePicture) {
+  PtyTerminal t;
+  reach_menu(t);
+  t.signal(SIGSTOP);
+  ASSERT_TRUE(t.wait_for([&] { return stopped(t.pid()); }));
+  const std::size_t before = t.bytes_received();
+  t.signal(SIGCONT);
+  t.drain_for(0.3);
+  EXPECT_NE(t.transcript().find("\x1b[2J", before), std::string::npos) << "the whole picture drawn again";
+  EXPECT_TRUE(menu_is_up(t));
 }
 
 TEST(TerminalProgram, ClosingTheTerminalDuringALineEntryEndsTheProgram) {
@@ -263,14 +397,18 @@ struct Outcome {
   std::string err;
 };
 
-Outcome run_without_terminal(std::vector<std::string> arguments) {
+Outcome run_without_terminal(std::vector<std::string> arguments, const char* standard_output = nullptr) {
   char out_name[] = "/tmp/orthix_out_XXXXXX";
   char err_name[] = "/tmp/orthix_err_XXXXXX";
   const int out_fd = mkstemp(out_name), err_fd = mkstemp(err_name);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+  if (standard_output != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, 1, standard_output, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+  }
   posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
   std::vector<char*> argv;
   std::string program = ORTHIX_BINARY;
@@ -324,6 +462,17 @@ TEST(TerminalProgram, HelpVersionAndUnknownArguments) {
     EXPECT_EQ(refused.status, 2) << bad[0];
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << "one line: " << refused.err;
+  }
+}
+
+// An answer that cannot be written (a full disk) is a failure, said in one
+// line on standard error.
+TEST(TerminalProgram, AnswersThatCannotBeWrittenExitWithOne) {
+  for (const char* argument : {"--help", "--version", "--print-words"}) {
+    const Outcome run = run_without_terminal({argument}, "/dev/full");
+    EXPECT_EQ(run.status, 1) << argument;
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << argument;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
   }
 }
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace orthix {
 namespace {
@@ -82,7 +84,19 @@ const Case kKeys[] = {
     {"Shift-Tab", "\x1b[Z", sc(15), 3},
     {"keypad Enter, application mode", "\x1bOM", ch(13), 3},
     {"keypad 7, application mode", "\x1bOw", ch('7'), 3},
-    {"Esc before a letter (Alt)", "\x1b" "a", ch(27), 1},
+    {"Alt-Q", "\x1bq", sc(16), 2},
+    {"Alt-P", "\x1bp", sc(25), 2},
+    {"Alt-A", "\x1b" "a", sc(30), 2},
+    {"Alt-L", "\x1bl", sc(38), 2},
+    {"Alt-Z", "\x1bz", sc(44), 2},
+    {"Alt-M", "\x1bm", sc(50), 2},
+    {"Alt with Shift is the same Alt key", "\x1bQ", sc(16), 2},
+    {"Alt-1", "\x1b" "1", sc(120), 2},
+    {"Alt-3", "\x1b" "3", sc(122), 2},
+    {"Alt-0", "\x1b" "0", sc(129), 2},
+    {"Alt-minus", "\x1b-", sc(130), 2},
+    {"Alt-equals", "\x1b=", sc(131), 2},
+    {"Alt-Q before a letter", "\x1bqa", sc(16), 2},
     {"Esc before Esc", "\x1b\x1b[A", ch(27), 1},
     {"an arrow before more keys", "\x1b[Bxy", sc(80), 3},
     {"e acute", "\xc3\xa9", ch(130), 2},
@@ -115,10 +129,13 @@ void PrintTo(const Unfinished& c, std::ostream* os) { *os << c.what; }
 
 const Unfinished kUnfinished[] = {
     {"Esc alone is the Esc key after the delay", "\x1b", {Status::complete, ch(27), 1}},
-    {"CSI cut short", "\x1b[", {Status::complete, ch(27), 1}},
-    {"arrow cut short", "\x1b[1;5", {Status::complete, ch(27), 1}},
-    {"SS3 cut short", "\x1bO", {Status::complete, ch(27), 1}},
-    {"Linux console F key cut short", "\x1b[[", {Status::complete, ch(27), 1}},
+    {"CSI cut short is dropped whole", "\x1b[", {Status::rejected, {}, 2}},
+    {"arrow cut short is dropped whole", "\x1b[1;5", {Status::rejected, {}, 5}},
+    {"Esc O alone is Alt-O", "\x1bO", {Status::complete, sc(24), 2}},
+    {"Linux console F key cut short", "\x1b[[", {Status::rejected, {}, 3}},
+    {"an unterminated OSC is dropped whole", "\x1b]0;title", {Status::rejected, {}, 9}},
+    {"an unterminated DCS is dropped whole", "\x1bP1$r0m\x1b", {Status::rejected, {}, 8}},
+    {"Alt with a character cut short", "\x1b\xc3", {Status::rejected, {}, 2}},
     {"UTF-8 cut short", "\xc3", {Status::rejected, {}, 1}},
     {"three-byte UTF-8 cut short", "\xe2\x96", {Status::rejected, {}, 2}},
 };
@@ -161,7 +178,22 @@ const Refused kRefused[] = {
     {"unknown tilde key", "\x1b[99~", 5},
     {"mouse report with its three bytes", "\x1b[M !!", 6},
     {"a control byte inside a sequence", "\x1b[1\x03", 3},
-    {"a sequence longer than any key", "\x1b[" + std::string(40, '1') + "~", 32},
+    {"a sequence longer than any key, whole", "\x1b[" + std::string(40, '1') + "~", 43},
+    {"a 100-byte sequence, whole", "\x1b[" + std::string(97, '1') + "x", 100},
+    {"a mode report with an intermediate byte", "\x1b[?1;2$y", 8},
+    {"a cursor style report", "\x1b[2 q", 5},
+    {"OSC ended by BEL", "\x1b]0;a title\x07", 12},
+    {"OSC ended by ST", "\x1b]11;rgb:0000/0000/0000\x1b\\", 25},
+    {"DCS ended by ST", "\x1bP1$r0m\x1b\\", 9},
+    {"APC ended by ST", "\x1b_Gi=1;OK\x1b\\", 11},
+    {"PM ended by ST", "\x1b^note\x1b\\", 8},
+    {"SOS ended by ST", "\x1bXtext\x1b\\", 8},
+    {"DCS ignores BEL", "\x1bPa\x07" "b\x1b\\", 7},
+    {"an Esc ends a string and begins what follows", "\x1b]0;a\x1b[A", 5},
+    {"Alt-Enter", "\x1b\r", 2},
+    {"Alt-Backspace", "\x1b\x7f", 2},
+    {"Alt with punctuation", "\x1b!", 2},
+    {"Alt with an accented letter", "\x1b\xc3\xa9", 3},
 };
 
 class KeyDecoderRefused : public ::testing::TestWithParam<Refused> {};
@@ -180,11 +212,12 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderRefused, ::testing::ValuesIn(kRefused)
 TEST(KeyDecoder, TerminalDescriptionSequencesComeFirst) {
   KeyDecoder d;
   d.define("\x1b[1;5D", KeyPress::special(scan::ctrl_left));
-  d.define("\x1bXY", KeyPress::special(scan::f12));  // a sequence no built-in rule knows
-  EXPECT_EQ(d.decode("\x1bXY").key, KeyPress::special(scan::f12));
-  EXPECT_EQ(d.decode("\x1bX").status, Status::partial);
-  // With the pause, the unfinished description sequence is the Esc key.
-  EXPECT_EQ(d.decode("\x1bX", true).key, KeyPress::character(27));
+  d.define("\x1b#Y", KeyPress::special(scan::f12));  // a sequence no built-in rule knows
+  EXPECT_EQ(d.decode("\x1b#Y").key, KeyPress::special(scan::f12));
+  EXPECT_EQ(d.decode("\x1b#").status, Status::partial);
+  // With the pause, the unfinished description sequence is read by the
+  // built-in rules: Alt with '#', dropped whole.
+  EXPECT_EQ(d.decode("\x1b#", true), (DecodedKey{Status::rejected, {}, 2}));
 }
 
 TEST(KeyDecoder, APasteOfManyKeysDecodesEveryKeyInOrder) {
@@ -202,6 +235,59 @@ TEST(KeyDecoder, APasteOfManyKeysDecodesEveryKeyInOrder) {
   }
   EXPECT_EQ(keys, 300);
   EXPECT_EQ(downs, 100);
+}
+
+// Control strings never become typed text, however they are cut into reads
+// and however long they are; the keys around them stay.
+TEST(KeyDecoder, ControlStringsLeaveOnlyTheKeysAroundThem) {
+  struct StringCase {
+    const char* what;
+    std::string control;
+  };
+  const StringCase cases[] = {
+      {"OSC with BEL", "\x1b]2;window title\x07"},
+      {"OSC with ST", "\x1b]10;rgb:ffff/ffff/ffff\x1b\\"},
+      {"DCS", "\x1bP>|xterm(390)\x1b\\"},
+      {"100-byte CSI", "\x1b[" + std::string(97, '9') + "m"},
+      {"OSC far longer than is held", "\x1b]52;c;" + std::string(3 * kLongestHeldString, 'Q') + "\x07"},
+      {"CSI far longer than is held", "\x1b[" + std::string(2 * kLongestHeldString, '1') + "~"},
+  };
+  for (const StringCase& c : cases) {
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, std::size_t{1} << 20}) {
+      SCOPED_TRACE(std::string(c.what) + ", reads of " + std::to_string(chunk));
+      const std::string input = "a" + c.control + "b";
+      KeyDecoder decoder;
+      std::string held;
+      std::vector<KeyPress> keys;
+      std::size_t most_held = 0;
+      for (std::size_t at = 0; at < input.size(); at += chunk) {
+        held += input.substr(at, chunk);
+        while (!held.empty()) {
+          const DecodedKey d = decoder.decode(held);
+          if (d.status == Status::partial) break;
+          if (d.status == Status::complete) keys.push_back(d.key);
+          held.erase(0, d.length);
+        }
+        most_held = std::max(most_held, held.size());
+      }
+      EXPECT_TRUE(held.empty());
+      EXPECT_EQ(keys, (std::vector<KeyPress>{ch('a'), ch('b')}));
+      if (chunk < kLongestHeldString) {
+        EXPECT_LE(most_held, kLongestHeldString + chunk);
+      }
+    }
+  }
+}
+
+// A string cut off for good is dropped at the pause, and what comes after
+// the pause is read as keys again.
+TEST(KeyDecoder, AnOpenStringEndsAtThePause) {
+  KeyDecoder decoder;
+  const std::string start = "\x1b]0;" + std::string(kLongestHeldString + 10, 't');
+  EXPECT_EQ(decoder.decode(start).status, Status::rejected);
+  EXPECT_EQ(decoder.decode("more title").status, Status::partial) << "still the string's: held";
+  EXPECT_EQ(decoder.decode("more title", true), (DecodedKey{Status::rejected, {}, 10}));
+  EXPECT_EQ(decoder.decode("x"), (DecodedKey{Status::complete, ch('x'), 1}));
 }
 
 // After a pause every input is decided, and each decision uses up at least

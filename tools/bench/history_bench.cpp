@@ -98,6 +98,6 @@ int main(int argc, char** argv) {
   const long long empty = size_after(0), thousand = size_after(1000), ten_thousand = size_after(10000);
   std::printf("database, one session and no answers      %7lld bytes\n", empty);
   std::printf("database per 1,000 answers                %7.1f KiB (1,000: %lld bytes; 10,000: %lld bytes)\n",
-              (ten_thousand - empty) / 10.0 / 1024.0, thousand, ten_thousand);
+              static_cast<double>(ten_thousand - empty) / 10.0 / 1024.0, thousand, ten_thousand);
   return 0;
 }

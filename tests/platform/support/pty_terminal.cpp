@@ -212,7 +212,7 @@ void PtyTerminal::reap(bool block) {
   int s = 0;
   if (waitpid(pid_, &s, block ? 0 : WNOHANG) == pid_) {
     if (WIFEXITED(s)) status_ = WEXITSTATUS(s);
-    else if (WIFSIGNALED(s)) status_ = 128 + WTERMSIG(s);
+    else if (WIFSIGNALED(s)) status_ = 128 + (killed_by_ = WTERMSIG(s));
   }
 }
 

@@ -81,6 +81,8 @@ class PtyTerminal {
   // The exit status (128 + n after signal n) once the program has ended.
   std::optional<int> wait_exit(double timeout_seconds = 5.0);
   bool running();
+  // The signal the program died by, once it has ended; 0 when it exited.
+  int killed_by() const { return killed_by_; }
 
   // --- reading the screen (rows and columns from 1) ------------------------
   int rows() const { return rows_; }
@@ -138,6 +140,7 @@ class PtyTerminal {
   int master_ = -1;
   pid_t pid_ = -1;
   std::optional<int> status_;
+  int killed_by_ = 0;
   int rows_ = 0;
   int columns_ = 0;
   std::size_t bytes_received_ = 0;
