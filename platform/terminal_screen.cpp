@@ -14,6 +14,7 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -27,9 +28,11 @@
 #include "platform/frame_diff.h"
 #include "platform/pc_palette.h"
 #include "platform/terminal_frame.h"
-#include "platform/terminal_type.h"
 
 namespace orthix {
+
+// The terminal type's check, at the end of this file (see there).
+static std::optional<std::string> terminal_type_problem();
 namespace {
 
 // ncursesw needs a UTF-8 character type to draw the glyphs; where the user's
@@ -328,6 +331,32 @@ void TerminalScreen::resume() { state_->resume(); }
 
 void TerminalScreen::ring_bell() {
   if (state_->screen != nullptr && !state_->restored) beep();
+}
+
+}  // namespace orthix
+
+// terminfo's own header comes last: its capability macros (lines, columns
+// ...) would stand in for names used above.
+#include <term.h>
+
+namespace orthix {
+
+// Reads the terminal's description and lets it go again, so a type that
+// cannot be used is refused before the terminal is touched: it must be known
+// to terminfo and able to place the cursor. Empty when it can be drawn on;
+// otherwise the one-line reason, naming the type.
+static std::optional<std::string> terminal_type_problem() {
+  const char* term = std::getenv("TERM");
+  const std::string type = term != nullptr && *term != '\0' ? std::string("'") + term + "'" : "(none)";
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != 0) {  // 0: OK
+    return "unknown terminal type " + type + "; set TERM to your terminal";
+  }
+  const char* move = tigetstr(const_cast<char*>("cup"));
+  const bool can_place_cursor = move != nullptr && move != reinterpret_cast<const char*>(-1);
+  del_curterm(cur_term);
+  if (!can_place_cursor) return "cannot draw on terminal type " + type + "; set TERM to your terminal";
+  return std::nullopt;
 }
 
 }  // namespace orthix
