@@ -20,7 +20,6 @@
 #include "app/review_list.h"
 #include "app/run_program.h"
 #include "app/word_file.h"
-#include "record/program_record.h"
 #include "console/console.h"
 #include "console/program_exit.h"
 #include "platform/child_signal_mask.h"
@@ -28,6 +27,7 @@
 #include "platform/real_devices.h"
 #include "platform/sqlite_history.h"
 #include "platform/terminal_host.h"
+#include "record/program_record.h"
 
 namespace {
 

@@ -55,8 +55,8 @@ std::string list_title(const SessionRow& s) { return s.list_name.empty() ? "buil
 
 // Pads a UTF-8 text to `width` characters.
 std::string padded(const std::string& text, std::size_t width) {
-  const auto characters =
-      static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  const auto characters = static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
   return characters >= width ? text : text + std::string(width - characters, ' ');
 }
 
@@ -96,8 +96,8 @@ std::string history_listing(const HistoryRows& rows, bool block_characters) {
   out += "\nThe last " + std::to_string(std::min(all.size(), kChartedSessions)) + " sessions, per cent right\n";
   for (std::size_t i = all.size() > kChartedSessions ? all.size() - kChartedSessions : 0; i < all.size(); ++i) {
     std::snprintf(line, sizeof line, " %4lld %%", static_cast<long long>(all[i].percent));
-    out += "  " + local_minute(all[i].session->started_ms) + " |" + bar(all[i].percent, block_characters) + "|" +
-           line + "\n";
+    out += "  " + local_minute(all[i].session->started_ms) + " |" + bar(all[i].percent, block_characters) + "|" + line +
+           "\n";
   }
 
   struct Tally {
@@ -135,8 +135,8 @@ std::string history_csv(const HistoryRows& rows) {
     const SessionRow& s = found != sessions.end() ? *found->second : blank;
     out += std::to_string(a.session_id) + "," + utc_moment(s.started_ms) + "," + csv_field(list_title(s)) + "," +
            csv_field(s.list_hash) + "," + std::to_string(s.word_count) + "," + utc_moment(a.answered_ms) + "," +
-           csv_field(a.word) + "," + csv_field(a.typed) + "," + (a.right ? "1" : "0") + "," +
-           std::to_string(a.speed) + "\r\n";
+           csv_field(a.word) + "," + csv_field(a.typed) + "," + (a.right ? "1" : "0") + "," + std::to_string(a.speed) +
+           "\r\n";
   }
   return out;
 }

@@ -8,6 +8,7 @@
 namespace orthix {
 namespace {
 
+// clang-format off
 constexpr std::array<char32_t, 256> kGlyphs = {
     // 0-31: the control codes show as the PC's symbols.
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
@@ -29,6 +30,7 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U' ',
 };
+// clang-format on
 
 }  // namespace
 
@@ -41,10 +43,14 @@ std::optional<std::uint8_t> cp437_code_for(char32_t character) {
   }
   // Look-alikes a keyboard gives for the same letters and signs.
   switch (character) {
-    case U'\u03B2': return std::uint8_t{225};  // Greek beta, drawn as ß
-    case U'\u2126': return std::uint8_t{234};  // ohm sign
-    case U'\u03BC': return std::uint8_t{230};  // Greek mu
-    default: return std::nullopt;
+    case U'\u03B2':
+      return std::uint8_t{225};  // Greek beta, drawn as ß
+    case U'\u2126':
+      return std::uint8_t{234};  // ohm sign
+    case U'\u03BC':
+      return std::uint8_t{230};  // Greek mu
+    default:
+      return std::nullopt;
   }
 }
 

@@ -39,8 +39,8 @@ class LineEcho {
 
   Screen& screen_;
   int start_column_;
-  std::vector<int> rows_;   // the screen row of each row of the line
-  std::size_t drawn_ = 0;   // characters on the screen since the last show
+  std::vector<int> rows_;  // the screen row of each row of the line
+  std::size_t drawn_ = 0;  // characters on the screen since the last show
 };
 
 }  // namespace orthix

@@ -175,9 +175,10 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
   void drain() {
     std::unique_lock lock(mutex_);
     if (dropped_) return;
-    const double seconds = static_cast<double>(pending_frames_) / rate_ + kBufferMicroseconds / 1e6 +
-                           kLeadSeconds + kDrainGraceSeconds;
-    drain_deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const double seconds = static_cast<double>(pending_frames_) / rate_ + kBufferMicroseconds / 1e6 + kLeadSeconds +
+                           kDrainGraceSeconds;
+    drain_deadline_ = Clock::now() +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     drain_wanted_ = true;
     wake_.notify_one();
     drained_.wait_until(lock, drain_deadline_, [this] { return !drain_wanted_; });
@@ -356,8 +357,7 @@ std::unique_ptr<AlsaSpeaker> AlsaSpeaker::open() {
   // call the library by name.)
   std::vector<unsigned char> sw_space(a.sw_params_sizeof());
   auto* sw = reinterpret_cast<snd_pcm_sw_params_t*>(sw_space.data());
-  if (a.sw_params_current(pcm, sw) < 0 || a.sw_params_set_start_threshold(pcm, sw, 1) < 0 ||
-      a.sw_params(pcm, sw) < 0) {
+  if (a.sw_params_current(pcm, sw) < 0 || a.sw_params_set_start_threshold(pcm, sw, 1) < 0 || a.sw_params(pcm, sw) < 0) {
     return fail();
   }
 

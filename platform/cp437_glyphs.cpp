@@ -53,9 +53,12 @@ char32_t cp437_right_half(std::uint8_t code) {
 
 char32_t cp437_left_half(std::uint8_t code) {
   switch (code) {
-    case 221: return U'█';
-    case 222: return U' ';
-    default: return cp437_glyph(code);
+    case 221:
+      return U'█';
+    case 222:
+      return U' ';
+    default:
+      return cp437_glyph(code);
   }
 }
 

@@ -55,18 +55,17 @@ const Cups* load_cups() {
   Cups& c = *cups;
   const bool complete = library->entries(
       std::pair{&c.set_password_cb2, "cupsSetPasswordCB2"}, std::pair{&c.http_connect2, "httpConnect2"},
-      std::pair{&c.server, "cupsServer"}, std::pair{&c.ipp_port, "ippPort"},
-      std::pair{&c.encryption, "cupsEncryption"}, std::pair{&c.http_set_timeout, "httpSetTimeout"},
-      std::pair{&c.http_close, "httpClose"}, std::pair{&c.get_named_dest, "cupsGetNamedDest"},
-      std::pair{&c.free_dests, "cupsFreeDests"}, std::pair{&c.http_assemble_urif, "httpAssembleURIf"},
-      std::pair{&c.ipp_new_request, "ippNewRequest"}, std::pair{&c.ipp_add_string, "ippAddString"},
-      std::pair{&c.ipp_add_strings, "ippAddStrings"}, std::pair{&c.do_request, "cupsDoRequest"},
-      std::pair{&c.ipp_get_status_code, "ippGetStatusCode"}, std::pair{&c.ipp_find_attribute, "ippFindAttribute"},
-      std::pair{&c.ipp_get_integer, "ippGetInteger"}, std::pair{&c.ipp_get_boolean, "ippGetBoolean"},
-      std::pair{&c.ipp_delete, "ippDelete"}, std::pair{&c.user, "cupsUser"},
-      std::pair{&c.send_request, "cupsSendRequest"}, std::pair{&c.ipp_length, "ippLength"},
-      std::pair{&c.write_request_data, "cupsWriteRequestData"}, std::pair{&c.get_response, "cupsGetResponse"},
-      std::pair{&c.set_server, "cupsSetServer"});
+      std::pair{&c.server, "cupsServer"}, std::pair{&c.ipp_port, "ippPort"}, std::pair{&c.encryption, "cupsEncryption"},
+      std::pair{&c.http_set_timeout, "httpSetTimeout"}, std::pair{&c.http_close, "httpClose"},
+      std::pair{&c.get_named_dest, "cupsGetNamedDest"}, std::pair{&c.free_dests, "cupsFreeDests"},
+      std::pair{&c.http_assemble_urif, "httpAssembleURIf"}, std::pair{&c.ipp_new_request, "ippNewRequest"},
+      std::pair{&c.ipp_add_string, "ippAddString"}, std::pair{&c.ipp_add_strings, "ippAddStrings"},
+      std::pair{&c.do_request, "cupsDoRequest"}, std::pair{&c.ipp_get_status_code, "ippGetStatusCode"},
+      std::pair{&c.ipp_find_attribute, "ippFindAttribute"}, std::pair{&c.ipp_get_integer, "ippGetInteger"},
+      std::pair{&c.ipp_get_boolean, "ippGetBoolean"}, std::pair{&c.ipp_delete, "ippDelete"},
+      std::pair{&c.user, "cupsUser"}, std::pair{&c.send_request, "cupsSendRequest"},
+      std::pair{&c.ipp_length, "ippLength"}, std::pair{&c.write_request_data, "cupsWriteRequestData"},
+      std::pair{&c.get_response, "cupsGetResponse"}, std::pair{&c.set_server, "cupsSetServer"});
   if (!complete) return nullptr;
   c.library = std::move(library);
   return cups.release();
@@ -93,9 +92,8 @@ int give_up(http_t*, void*) { return 0; }
 class Connection {
  public:
   explicit Connection(const Cups& c)
-      : c_(c),
-        http_(c.http_connect2(c.server(), c.ipp_port(), nullptr, AF_UNSPEC, c.encryption(), 1, kConnectMilliseconds,
-                              nullptr)) {
+      : c_(c), http_(c.http_connect2(c.server(), c.ipp_port(), nullptr, AF_UNSPEC, c.encryption(), 1,
+                                     kConnectMilliseconds, nullptr)) {
     if (http_) c_.http_set_timeout(http_, kAnswerSeconds, give_up, nullptr);
   }
   ~Connection() {
@@ -171,8 +169,7 @@ bool CupsPrinter::print(std::string_view printout) {
   c.ipp_add_string(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, kJobTitle);
   c.ipp_add_string(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_TEXT);
   // The length is the whole body: the request and the document after it.
-  http_status_t sent =
-      c.send_request(http.get(), request, resource.c_str(), c.ipp_length(request) + printout.size());
+  http_status_t sent = c.send_request(http.get(), request, resource.c_str(), c.ipp_length(request) + printout.size());
   if (sent == HTTP_STATUS_CONTINUE) sent = c.write_request_data(http.get(), printout.data(), printout.size());
   bool taken = false;
   if (sent == HTTP_STATUS_CONTINUE) {

@@ -112,7 +112,7 @@ Modifier modifier_of(int parameter) {
     case 2: return Modifier::shift;
     case 5: return Modifier::ctrl;
     default: return Modifier::refused;
-    // clang-format on
+      // clang-format on
   }
 }
 
@@ -252,9 +252,15 @@ DecodedKey decode_ss3(std::string_view bytes, bool input_paused) {
 // capabilities): OSC ends at BEL or ST (ESC \\), DCS, SOS, PM and APC at ST.
 std::optional<KeyDecoder::ControlString> control_string_kind(char introducer) {
   switch (introducer) {
-    case ']': return KeyDecoder::ControlString::osc;
-    case 'P': case 'X': case '^': case '_': return KeyDecoder::ControlString::other;
-    default: return std::nullopt;
+    case ']':
+      return KeyDecoder::ControlString::osc;
+    case 'P':
+    case 'X':
+    case '^':
+    case '_':
+      return KeyDecoder::ControlString::other;
+    default:
+      return std::nullopt;
   }
 }
 

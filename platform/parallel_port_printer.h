@@ -18,8 +18,7 @@ class ParallelPortPrinter : public Printer {
  public:
   // The port opened write-only and without blocking; nullptr when it does not
   // open. A printout that makes no progress for give_up_seconds is abandoned.
-  static std::unique_ptr<ParallelPortPrinter> open(const std::string& path = "/dev/lp0",
-                                                   double give_up_seconds = 10.0);
+  static std::unique_ptr<ParallelPortPrinter> open(const std::string& path = "/dev/lp0", double give_up_seconds = 10.0);
   ~ParallelPortPrinter() override;
 
   ParallelPortPrinter(const ParallelPortPrinter&) = delete;

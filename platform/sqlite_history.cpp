@@ -73,15 +73,14 @@ const LoadedSqlite& loaded_sqlite() {
     l.library = SharedLibrary::open("libsqlite3.so.0");
     SqliteApi& a = l.api;
     if (!l.library ||
-        !l.library->entries(std::pair{&a.open_v2, "sqlite3_open_v2"}, std::pair{&a.close_v2, "sqlite3_close_v2"},
-                            std::pair{&a.busy_timeout, "sqlite3_busy_timeout"}, std::pair{&a.exec, "sqlite3_exec"},
-                            std::pair{&a.prepare_v2, "sqlite3_prepare_v2"},
-                            std::pair{&a.bind_int64, "sqlite3_bind_int64"},
-                            std::pair{&a.bind_text, "sqlite3_bind_text"}, std::pair{&a.step, "sqlite3_step"},
-                            std::pair{&a.finalize, "sqlite3_finalize"},
-                            std::pair{&a.column_int64, "sqlite3_column_int64"},
-                            std::pair{&a.column_text, "sqlite3_column_text"}, std::pair{&a.errmsg, "sqlite3_errmsg"},
-                            std::pair{&a.last_insert_rowid, "sqlite3_last_insert_rowid"})) {
+        !l.library->entries(
+            std::pair{&a.open_v2, "sqlite3_open_v2"}, std::pair{&a.close_v2, "sqlite3_close_v2"},
+            std::pair{&a.busy_timeout, "sqlite3_busy_timeout"}, std::pair{&a.exec, "sqlite3_exec"},
+            std::pair{&a.prepare_v2, "sqlite3_prepare_v2"}, std::pair{&a.bind_int64, "sqlite3_bind_int64"},
+            std::pair{&a.bind_text, "sqlite3_bind_text"}, std::pair{&a.step, "sqlite3_step"},
+            std::pair{&a.finalize, "sqlite3_finalize"}, std::pair{&a.column_int64, "sqlite3_column_int64"},
+            std::pair{&a.column_text, "sqlite3_column_text"}, std::pair{&a.errmsg, "sqlite3_errmsg"},
+            std::pair{&a.last_insert_rowid, "sqlite3_last_insert_rowid"})) {
       l.problem = "SQLite cannot be loaded: " + SharedLibrary::last_error();
       l.library.reset();
     }
@@ -147,7 +146,7 @@ class HistoryDatabase {
 };
 
 std::variant<std::unique_ptr<HistoryDatabase>, std::string> HistoryDatabase::open(const std::string& path,
-                                                                                   bool writing) {
+                                                                                  bool writing) {
   if (path.empty()) return std::string("no home folder to keep it in");
   if (writing) {
     if (std::string why = make_history_folder(path); !why.empty()) return why;
@@ -240,11 +239,10 @@ std::variant<HistoryRows, std::string> HistoryDatabase::read_all() {
   if (!sessions.ok()) return problem();
   int result;
   while ((result = sessions.step()) == SQLITE_ROW)
-    rows.sessions.push_back({sessions.integer(0), sessions.integer(1), sessions.integer(2), sessions.text(3),
-                             sessions.text(4)});
+    rows.sessions.push_back(
+        {sessions.integer(0), sessions.integer(1), sessions.integer(2), sessions.text(3), sessions.text(4)});
   if (result != SQLITE_DONE) return problem();
-  Statement answers(*this,
-                    "SELECT session_id, answered_ms, word, typed, right, speed FROM answers ORDER BY id");
+  Statement answers(*this, "SELECT session_id, answered_ms, word, typed, right, speed FROM answers ORDER BY id");
   if (!answers.ok()) return problem();
   while ((result = answers.step()) == SQLITE_ROW)
     rows.answers.push_back({answers.integer(0), answers.integer(1), answers.text(2), answers.text(3),
@@ -316,9 +314,9 @@ void SqliteHistory::write(const Entry& entry) {
   const JudgedAnswer& answer = std::get<JudgedAnswer>(entry.what);
   if (session_id_ == 0) return;  // an answer outside a session is not the drill's
   const std::int64_t id = database_->insert(
-      "INSERT INTO answers (session_id, answered_ms, word, typed, right, speed) VALUES (?, ?, ?, ?, ?, ?)",
-      session_id_, entry.moment_ms, cp437_to_utf8(answer.word), cp437_to_utf8(answer.typed),
-      std::int64_t{answer.right ? 1 : 0}, std::int64_t{answer.speed});
+      "INSERT INTO answers (session_id, answered_ms, word, typed, right, speed) VALUES (?, ?, ?, ?, ?, ?)", session_id_,
+      entry.moment_ms, cp437_to_utf8(answer.word), cp437_to_utf8(answer.typed), std::int64_t{answer.right ? 1 : 0},
+      std::int64_t{answer.speed});
   if (id == 0) problem_ = database_->problem();
 }
 

@@ -11,7 +11,6 @@
 
 namespace orthix {
 
-
 struct TerminalCell {
   char32_t glyph = U' ';
   int foreground = 7;  // PC colours 0-15
@@ -24,13 +23,11 @@ struct TerminalFrame {
   int columns = 0;
   std::vector<TerminalCell> cells;  // rows x columns, row by row
   bool cursor_visible = false;
-  int cursor_row = 0;     // terminal row and column, 0 at the top left
+  int cursor_row = 0;  // terminal row and column, 0 at the top left
   int cursor_column = 0;
   CursorShape cursor_shape{};
 
-  const TerminalCell& at(int row, int column) const {
-    return cells[static_cast<std::size_t>(row * columns + column)];
-  }
+  const TerminalCell& at(int row, int column) const { return cells[static_cast<std::size_t>(row * columns + column)]; }
   TerminalCell& at(int row, int column) { return cells[static_cast<std::size_t>(row * columns + column)]; }
 };
 

@@ -80,6 +80,7 @@ struct NamedKey {
   const char* name;
   KeyPress key;
 };
+// clang-format off
 constexpr std::array<NamedKey, 29> kNamedKeys = {{
     {"kcuu1", KeyPress::special(scan::up)},         {"kcud1", KeyPress::special(scan::down)},
     {"kcub1", KeyPress::special(scan::left)},       {"kcuf1", KeyPress::special(scan::right)},
@@ -97,6 +98,7 @@ constexpr std::array<NamedKey, 29> kNamedKeys = {{
     {"kHOM5", KeyPress::special(scan::ctrl_home)},  {"kPRV5", KeyPress::special(scan::ctrl_page_up)},
     {"kNXT5", KeyPress::special(scan::ctrl_page_down)},
 }};
+// clang-format on
 
 }  // namespace
 

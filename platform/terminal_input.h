@@ -53,8 +53,8 @@ class TerminalInput {
 
   // What a wait brought beside bytes.
   struct Events {
-    bool resized = false;  // the terminal's size has changed
-    int stop_signal = 0;   // a stop was asked for (SIGTSTP, SIGTTIN, SIGTTOU)
+    bool resized = false;    // the terminal's size has changed
+    int stop_signal = 0;     // a stop was asked for (SIGTSTP, SIGTTIN, SIGTTOU)
     bool continued = false;  // the process went on after a stop (SIGCONT)
   };
   // Waits up to the given seconds (infinite: no limit) for the terminal or a

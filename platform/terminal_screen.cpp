@@ -81,7 +81,7 @@ struct TerminalScreen::State {
   // --- the picture ---
   Picture picture{};
   bool have_picture = false;
-  TerminalFrame shown;  // what stdscr holds
+  TerminalFrame shown;    // what stdscr holds
   bool blinking = false;  // the picture has blinking cells
   bool blink_on = true;
   int rows = 0;
@@ -125,7 +125,8 @@ struct TerminalScreen::State {
       if (COLOR_PAIRS > 16 * 8 && colours != Colours::eight) use_default_colors();
     }
     for (int pc = 0; pc < 16; ++pc) {
-      terminal_colour[static_cast<std::size_t>(pc)] = colours == Colours::xterm256 ? xterm256_index(pc) : ansi16_index(pc);
+      terminal_colour[static_cast<std::size_t>(pc)] = colours == Colours::xterm256 ? xterm256_index(pc)
+                                                                                   : ansi16_index(pc);
     }
     set_cursor_style = terminfo_string("Ss");
     // The user's own cursor style: DECSCUSR 0 where the terminal takes the

@@ -15,9 +15,9 @@ inline constexpr std::int16_t kRecordedMisses = 50;
 inline constexpr int kWordTableSize = 400;
 
 struct SessionRecord {
-  std::int16_t word_count = 0;    // the number of words asked for
-  std::int16_t score = 0;         // words spelled right
-  std::int16_t missed_count = 0;  // words missed, also those beyond the first 50
+  std::int16_t word_count = 0;                                  // the number of words asked for
+  std::int16_t score = 0;                                       // words spelled right
+  std::int16_t missed_count = 0;                                // words missed, also those beyond the first 50
   std::array<std::string, kRecordedMisses + 1> missed_words{};  // slots 1-50; slot 0 unused
   std::string last_missed_word;
   std::array<std::string, kWordTableSize + 1> words{};  // slots 1-400; slot 0 unused

@@ -15,7 +15,7 @@ class WordList {
   void rewind_word_list();
 
  private:
-  int line_ = 0;      // 0-based line of the next word
+  int line_ = 0;            // 0-based line of the next word
   std::size_t offset_ = 0;  // byte offset in that line
 };
 

@@ -30,8 +30,8 @@ std::string quoted(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const Utf8Sequence s = decode_utf8(text.substr(i));
-    const bool printable = s.status == Utf8Sequence::Status::complete && s.character >= 0x20 &&
-                           s.character != 0x7F && !(s.character >= 0x80 && s.character < 0xA0);
+    const bool printable = s.status == Utf8Sequence::Status::complete && s.character >= 0x20 && s.character != 0x7F &&
+                           !(s.character >= 0x80 && s.character < 0xA0);
     if (printable) {
       out.append(text.substr(i, s.length));
       i += s.length;

@@ -76,7 +76,8 @@ void print_missed_words(Console& console, const Settings& settings, const Sessio
     // printed: it is treated as a printer that is not ready, so the user can
     // retry with every missed word still there.
     if (console.printer_status() == kPrinterReady && print_report(console, session)) return;
-    const KeyPress answer = show_message_box(console, settings.sound_on(), "Printer not ready", "Abort or Retry (a/R)?");
+    const KeyPress answer = show_message_box(console, settings.sound_on(), "Printer not ready",
+                                             "Abort or Retry (a/R)?");
     if (answer.upper_character() == 'A') return;
   }
 }

@@ -2,7 +2,6 @@
 // a row in fixed 14-column zones, until a key is pressed.
 #include "reports/missed_on_screen.h"
 
-
 #include "console/pc_color.h"
 #include "reports/score_heading.h"
 #include "widgets/drawing.h"
@@ -11,7 +10,7 @@ namespace orthix {
 
 namespace {
 
-constexpr int kFullRows = 16;         // rows 5-20: slots 1-48
+constexpr int kFullRows = 16;  // rows 5-20: slots 1-48
 
 }  // namespace
 

@@ -22,7 +22,6 @@ struct MenuLayout {
 // One entry an item, at most 15 (fewer than one still draws one empty entry).
 // Returns the highlighted number when Enter is pressed: 1 to the number of
 // entries, or any digit 1-9 pressed just before.
-std::int16_t select_from_menu(Console& console, std::span<const std::string_view> items,
-                              const MenuLayout& layout = {});
+std::int16_t select_from_menu(Console& console, std::span<const std::string_view> items, const MenuLayout& layout = {});
 
 }  // namespace orthix

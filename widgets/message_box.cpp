@@ -53,7 +53,8 @@ KeyPress show_message_box(Console& console, bool sound_on, std::string_view line
   console.copy_page(0, 1);
   console.set_pages(1, 0);
   console.set_color(layout.fg, layout.bg);
-  for (int row = top_row; row <= bottom_row; ++row) put_line_at(console, row, kLeftSide, std::string(kInsideLength, '\0'));
+  for (int row = top_row; row <= bottom_row; ++row)
+    put_line_at(console, row, kLeftSide, std::string(kInsideLength, '\0'));
   for (int row = top_row; row <= bottom_row; ++row) {
     put_line_at(console, row, kLeftSide, std::string(1, kSide));
     put_line_at(console, row, kRightSide, std::string(1, kSide));

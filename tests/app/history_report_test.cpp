@@ -30,10 +30,14 @@ HistoryRows prepared() {
     return AnswerRow{session, at, std::move(word), std::move(typed), right, 50};
   };
   const std::int64_t t = k20261220At1403 + 5'123;
-  rows.answers = {answer(1, t, "knight", "knight", true),  answer(1, t + 1, "wrist", "rist", false),
-                  answer(1, t + 2, "gnome", "gnome", true), answer(1, t + 3, "yacht", "yacht", true),
-                  answer(2, t + kDay, "caf\xC3\xA9", "cafe", false), answer(2, t + kDay + 1, "wrist", "wrist", true),
-                  answer(3, t + 2 * kDay, "wrist", "wrist\"s", false), answer(3, t + 2 * kDay + 1, "yacht", "yacht", true)};
+  rows.answers = {answer(1, t, "knight", "knight", true),
+                  answer(1, t + 1, "wrist", "rist", false),
+                  answer(1, t + 2, "gnome", "gnome", true),
+                  answer(1, t + 3, "yacht", "yacht", true),
+                  answer(2, t + kDay, "caf\xC3\xA9", "cafe", false),
+                  answer(2, t + kDay + 1, "wrist", "wrist", true),
+                  answer(3, t + 2 * kDay, "wrist", "wrist\"s", false),
+                  answer(3, t + 2 * kDay + 1, "yacht", "yacht", true)};
   return rows;
 }
 
@@ -53,29 +57,33 @@ class HistoryReport : public ::testing::Test {
     tzset();
   }
   void TearDown() override {
-    if (saved_tz_) setenv("TZ", saved_tz_->c_str(), 1); else unsetenv("TZ");
+    if (saved_tz_) setenv("TZ", saved_tz_->c_str(), 1);
+    else unsetenv("TZ");
     tzset();
   }
   std::optional<std::string> saved_tz_;
 };
 
 TEST_F(HistoryReport, ListsTheSessionsNewestFirstTheChartAndTheMostMissedWords) {
-  EXPECT_EQ(lines(history_listing(prepared(), true)), (std::vector<std::string>{
-      "Sessions, newest first",
-      "  2026-12-22 14:04    1 of 2     50 %  built-in",
-      "  2026-12-21 14:03    1 of 2     50 %  week, \"3\".txt",
-      "  2026-12-20 14:03    3 of 4     75 %  built-in",
-      "",
-      "The last 3 sessions, per cent right",
-      "  2026-12-20 14:03 |\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588     |   75 %",
-      "  2026-12-21 14:03 |\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588          |   50 %",
-      "  2026-12-22 14:04 |\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588          |   50 %",
-      "",
-      "Most missed words",
-      "  Word           Missed  Right",
-      "  wrist               2      1",
-      "  caf\xC3\xA9                1      0",
-  }));
+  EXPECT_EQ(
+      lines(history_listing(prepared(), true)),
+      (std::vector<std::string>{
+          "Sessions, newest first",
+          "  2026-12-22 14:04    1 of 2     50 %  built-in",
+          "  2026-12-21 14:03    1 of 2     50 %  week, \"3\".txt",
+          "  2026-12-20 14:03    3 of 4     75 %  built-in",
+          "",
+          "The last 3 sessions, per cent right",
+          "  2026-12-20 14:03 "
+          "|\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588     |   75 %",
+          "  2026-12-21 14:03 |\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588          |   50 %",
+          "  2026-12-22 14:04 |\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588          |   50 %",
+          "",
+          "Most missed words",
+          "  Word           Missed  Right",
+          "  wrist               2      1",
+          "  caf\xC3\xA9                1      0",
+      }));
 }
 
 TEST_F(HistoryReport, TheChartHasHalfCellsAndAnAsciiFormAndShowsOnlyTheLastTwenty) {
@@ -99,7 +107,8 @@ TEST_F(HistoryReport, TheChartHasHalfCellsAndAnAsciiFormAndShowsOnlyTheLastTwent
   EXPECT_EQ(*(chart + 21), "");
   const auto block_chart = std::find(blocks.begin(), blocks.end(), "The last 20 sessions, per cent right");
   ASSERT_NE(block_chart, blocks.end());
-  EXPECT_EQ(*(block_chart + 1), "  2026-12-20 14:06 |\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u258C           |   43 %");
+  EXPECT_EQ(*(block_chart + 1),
+            "  2026-12-20 14:06 |\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u258C           |   43 %");
 }
 
 TEST_F(HistoryReport, ShowsTenMostMissedWordsAndSaysWhenThereIsNoHistory) {
@@ -124,13 +133,19 @@ std::vector<std::vector<std::string>> parse_csv(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') { records.back().back() += '"'; ++i; }
-      else if (c == '"') quoted = false;
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        records.back().back() += '"';
+        ++i;
+      } else if (c == '"') quoted = false;
       else records.back().back() += c;
-    } else if (c == '"') { quoted = true; }
-    else if (c == ',') { records.back().emplace_back(); }
-    else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') { records.emplace_back(1); ++i; }
-    else records.back().back() += c;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      records.back().emplace_back();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      records.emplace_back(1);
+      ++i;
+    } else records.back().back() += c;
   }
   if (records.back() == std::vector<std::string>(1)) records.pop_back();
   return records;
@@ -139,8 +154,10 @@ std::vector<std::vector<std::string>> parse_csv(const std::string& text) {
 std::int64_t utc_ms(const std::string& iso) {
   std::tm t{};
   int ms = 0;
-  EXPECT_EQ(std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
-                        &t.tm_min, &t.tm_sec, &ms), 7) << iso;
+  EXPECT_EQ(std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                        &t.tm_sec, &ms),
+            7)
+      << iso;
   t.tm_year -= 1900;
   t.tm_mon -= 1;
   return static_cast<std::int64_t>(timegm(&t)) * 1000 + ms;
@@ -151,7 +168,7 @@ TEST_F(HistoryReport, TheCsvParsesBackToTheSameRows) {
   const auto records = parse_csv(history_csv(rows));
   ASSERT_EQ(records.size(), rows.answers.size() + 1);
   EXPECT_EQ(records[0], (std::vector<std::string>{"session", "session_started", "list", "list_hash", "word_count",
-                                                 "answered_at", "word", "typed", "right", "speed"}));
+                                                  "answered_at", "word", "typed", "right", "speed"}));
   HistoryRows back;
   for (std::size_t i = 1; i < records.size(); ++i) {
     const auto& r = records[i];

@@ -9,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "record/program_record.h"
 #include "app/run_program.h"
 #include "console/console.h"
 #include "console/program_exit.h"
+#include "record/program_record.h"
 #include "tests/support/headless_host.h"
 #include "tests/support/page_text.h"
 
@@ -61,11 +61,12 @@ class MonkeyHost : public HeadlessHost {
     if (pick < 90) return KeyPress::character(' ');
     if (pick < 93) return KeyPress::character(',');
     if (pick < 96) {
-      static constexpr std::uint8_t specials[] = {scan::left, scan::right, scan::home, scan::end, scan::insert,
-                                                   scan::del, scan::f1,    scan::page_up};
+      static constexpr std::uint8_t specials[] = {scan::left,   scan::right, scan::home, scan::end,
+                                                  scan::insert, scan::del,   scan::f1,   scan::page_up};
       return KeyPress::special(specials[pick % 8]);
     }
-    if (pick < 99) return KeyPress::character(static_cast<std::uint8_t>(std::uniform_int_distribution<int>(1, 255)(rng_)));
+    if (pick < 99)
+      return KeyPress::character(static_cast<std::uint8_t>(std::uniform_int_distribution<int>(1, 255)(rng_)));
     return KeyPress::character(3);  // Ctrl-C: a legitimate way out at a line entry
   }
 

@@ -141,10 +141,11 @@ TEST_P(QuitTest, QuitEndsWithExitStatusZero) {
   EXPECT_EQ(h.text(25, 2, 34), "Press Any Key to leave program...");
 }
 
-INSTANTIATE_TEST_SUITE_P(WaysToQuit, QuitTest,
-                         ::testing::Values(QuitCase{"Digit", "5\r", false}, QuitCase{"UpToLast", "\r", true},
-                                           QuitCase{"AfterIgnoredKeys", "q05\r", false}),
-                         [](const ::testing::TestParamInfo<QuitCase>& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    WaysToQuit, QuitTest,
+    ::testing::Values(QuitCase{"Digit", "5\r", false}, QuitCase{"UpToLast", "\r", true},
+                      QuitCase{"AfterIgnoredKeys", "q05\r", false}),
+    [](const ::testing::TestParamInfo<QuitCase>& param_info) { return std::string(param_info.param.name); });
 
 struct DrillChoice {
   const char* name;

@@ -82,8 +82,8 @@ TEST_F(SoundOptionsTest, AnyOtherNumberChangesNothing) {
     EXPECT_EQ(run.state.settings.sound_off, was_off);
     EXPECT_TRUE(run.host.tones.empty());
     // No box was shown: page 1 still holds the menu's last picture.
-    EXPECT_EQ(run.text(11, 20, 60, 1), run.text(11, 20, 22, 1) + "  2  - Sound OFF                    " +
-                                           run.text(11, 59, 60, 1));
+    EXPECT_EQ(run.text(11, 20, 60, 1),
+              run.text(11, 20, 22, 1) + "  2  - Sound OFF                    " + run.text(11, 59, 60, 1));
     EXPECT_EQ(run.cell(11, 22, 1).code, 0xBA);
   }
 }

@@ -63,7 +63,7 @@ TEST_P(SpeedEntryTest, EntryIsTakenOrRefused) {
     EXPECT_EQ(h.state.settings.speed, e.speed);
     EXPECT_TRUE(h.host.tones.empty());  // no box
   } else {
-    EXPECT_EQ(h.state.settings.speed, 37);  // the earlier speed stays
+    EXPECT_EQ(h.state.settings.speed, 37);            // the earlier speed stays
     EXPECT_EQ(h.console.screen().visible_page(), 0);  // the x closed the box
     EXPECT_EQ(h.host.tones.size(), 2u);
     EXPECT_EQ(h.text(11, 26, 53, 1), "Number from 1 to 100 only...");
@@ -75,11 +75,11 @@ TEST_P(SpeedEntryTest, EntryIsTakenOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, SpeedEntryTest,
-    ::testing::Values(Entry{"Empty", "", 50}, Entry{"OnlyBlanks", "   ", 50}, Entry{"One", "1", 1}, Entry{"Hundred", "100", 100},
-                      Entry{"Middle", "73", 73}, Entry{"OneAndAHalf", "1.5", 2}, Entry{"FiftyAndAHalf", "50.5", 50},
-                      Entry{"HundredAndAHalf", "100.5", 100}, Entry{"Zero", "0", 0}, Entry{"HundredOne", "101", 0},
-                      Entry{"Letters", "fast", 0}, Entry{"Half", "0.5", 0}, Entry{"Negative", "-3", 0},
-                      Entry{"BeyondSixteenBits", "99999", 0}, Entry{"Huge", "1E300", 0},
+    ::testing::Values(Entry{"Empty", "", 50}, Entry{"OnlyBlanks", "   ", 50}, Entry{"One", "1", 1},
+                      Entry{"Hundred", "100", 100}, Entry{"Middle", "73", 73}, Entry{"OneAndAHalf", "1.5", 2},
+                      Entry{"FiftyAndAHalf", "50.5", 50}, Entry{"HundredAndAHalf", "100.5", 100}, Entry{"Zero", "0", 0},
+                      Entry{"HundredOne", "101", 0}, Entry{"Letters", "fast", 0}, Entry{"Half", "0.5", 0},
+                      Entry{"Negative", "-3", 0}, Entry{"BeyondSixteenBits", "99999", 0}, Entry{"Huge", "1E300", 0},
                       Entry{"NumberThenText", "20 please", 20}),
     [](const ::testing::TestParamInfo<Entry>& param_info) { return std::string(param_info.param.name); });
 

@@ -82,7 +82,10 @@ TEST_F(ConsoleTest, PollRestsUntilTheNextBlinkPhaseWhileThePictureStays) {
 }
 
 TEST_F(ConsoleTest, SleepSecondsLastsItsTicks) {
-  struct Case { int n; int ticks; };
+  struct Case {
+    int n;
+    int ticks;
+  };
   for (const Case c : {Case{1, 18}, Case{2, 36}, Case{3, 55}, Case{4, 73}, Case{5, 91}, Case{7, 127}}) {
     const double start = host.virtual_now;
     console.sleep_seconds(c.n);
@@ -193,7 +196,7 @@ TEST(ConsoleSound, WhatWasDrawnIsOnViewWhenAToneOrTheBellStarts) {
   console.play_tone(440, 2);  // the speaker is free: starts at once
   console.locate(1, 1);
   console.write_text("b");
-  console.play_tone(0, 2);  // waits for the first tone
+  console.play_tone(0, 2);      // waits for the first tone
   console.count_steps(100000);  // the rest has ended
   console.locate(1, 1);
   console.write_text("c");

@@ -164,7 +164,9 @@ TEST_F(InputLine, BackspaceAtStartAndEsc) {
   EXPECT_EQ(input(""), "bc");
   EXPECT_EQ(h.text(1, 1, 3), "bc ");
 
-  h.host.type("wxyz\x1b" "q\r");
+  h.host.type(
+      "wxyz\x1b"
+      "q\r");
   EXPECT_EQ(input(""), "q");
   EXPECT_EQ(h.text(2, 1, 4), "q   ");
 }
@@ -214,7 +216,9 @@ TEST_F(InputLine, CursorShownWhileEditing) {
 
 TEST_F(InputLine, CtrlCWritesBreakAndEndsWithStatus130) {
   h.console.locate(10, 20);
-  h.host.type("ab\x03" "cd\r");
+  h.host.type(
+      "ab\x03"
+      "cd\r");
   std::optional<int> status;
   try {
     h.console.input_line("? ");

@@ -133,7 +133,7 @@ TEST(Screen, ColoursMapForegroundBlinkAndBackgroundModulo8) {
     int fg, bg, shown_fg, shown_bg;
     bool blink;
   };
-  const Case cases[] = {{7, 0, 7, 0, false}, {30, 3, 14, 3, true}, {1, 15, 1, 7, false},
+  const Case cases[] = {{7, 0, 7, 0, false},   {30, 3, 14, 3, true}, {1, 15, 1, 7, false},
                         {15, 8, 15, 0, false}, {26, 7, 10, 7, true}, {16, 9, 0, 1, true}};
   for (const Case& c : cases) {
     Screen s;

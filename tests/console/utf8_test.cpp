@@ -55,8 +55,9 @@ TEST_P(Utf8Decoding, ReadsTheFirstCharacter) {
   EXPECT_EQ(static_cast<unsigned>(got.character), static_cast<unsigned>(c.expected.character)) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Utf8Decoding, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Utf8Decoding, ::testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
 }  // namespace
 }  // namespace orthix

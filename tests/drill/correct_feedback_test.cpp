@@ -84,7 +84,8 @@ TEST(CorrectFeedbackPasses, RunThroughBackgroundsOneToEight) {
 }
 
 TEST_F(CorrectFeedback, TheClosingKeyComesBackAndLeavesWhiteOnBlue) {
-  const std::vector<std::pair<std::string, std::string>> cases = {{"q", "Q"}, {"Q", "Q"}, {"x", "X"}, {"7", "7"}, {" ", " "}};
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"q", "Q"}, {"Q", "Q"}, {"x", "X"}, {"7", "7"}, {" ", " "}};
   for (const auto& [typed, stored] : cases) {
     ProgramHarness run;
     run.console.set_width(40);

@@ -109,9 +109,10 @@ TEST_F(DrillProgram, QOnAFeedbackScreenStartsOverWithSpeedFiftyAndSoundOn) {
   const std::string drawn = first_words(TimeOfDay{12, 0, 0, 0}, 1)[0];
   for (const Case& c : {Case{"x", "Incorrect!"}, Case{drawn, "Very good!"}}) {
     const std::string script = std::string(kTitleKey) +
-                               "2\r2\r "  // Sound Options, Sound OFF, close the box
+                               "2\r2\r "   // Sound Options, Sound OFF, close the box
                                "3\r7\r" +  // Speed Options, speed 7
-                               kBegin + "2\r" + c.answer + "\r";
+                               kBegin +
+                               "2\r" + c.answer + "\r";
     ProgramHarness at_legend;
     at_legend.host.idle_limit = 30;
     at_legend.host.type(script);

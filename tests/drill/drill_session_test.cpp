@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/drill/drawn_words.h"
 #include "record/program_record.h"
+#include "tests/drill/drawn_words.h"
 #include "tests/drill/recording_host.h"
 
 namespace orthix {
 namespace {
 
-using testing::RecordingHost;
-using testing::ShownPicture;
 using testing::centring_column;
 using testing::expected_slots;
 using testing::list_words;
+using testing::RecordingHost;
+using testing::ShownPicture;
 
 using testing::kTick;
 // With the sound off the session waits 2 s (36 ticks) and 3 s (55 ticks)
@@ -134,7 +134,8 @@ TEST_F(Session, NegativeCountLoadsTheListAndAsksNothing) {
   EXPECT_EQ(result, NextStep::results);
   EXPECT_EQ(state.session.score, 0);
   EXPECT_EQ(state.session.missed_count, 0);
-  for (int n = 1; n <= 400; ++n) EXPECT_EQ(state.session.words[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= 400; ++n)
+    EXPECT_EQ(state.session.words[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
   EXPECT_EQ(console.screen().width(), 40);
   std::vector<int> frequencies;
   for (const ToneEvent& t : host.tones) frequencies.push_back(t.frequency);
@@ -155,9 +156,9 @@ TEST(CountPrompt, ZeroAsksWhetherToQuitAndOnlyYQuits) {
       const char* key;
       NextStep step;
     };
-    for (const Answer a : {Answer{"y", NextStep::closing_notice}, Answer{"Y", NextStep::closing_notice},
-                           Answer{"n", NextStep::main_menu}, Answer{"\r", NextStep::main_menu},
-                           Answer{"x", NextStep::main_menu}}) {
+    for (const Answer a :
+         {Answer{"y", NextStep::closing_notice}, Answer{"Y", NextStep::closing_notice},
+          Answer{"n", NextStep::main_menu}, Answer{"\r", NextStep::main_menu}, Answer{"x", NextStep::main_menu}}) {
       Drill d;
       d.host.type(std::string(typed) + "\r" + a.key);
       ASSERT_TRUE(d.run()) << typed << " " << a.key;
@@ -232,7 +233,8 @@ TEST_F(Session, AsksTheWordsTheGeneratorGivesAtTheirCentringColumns) {
     EXPECT_EQ(p.cell(1, 1), Cell::make(219, 3, 1, false));
     EXPECT_EQ(p.cell(25, 40), Cell::make(219, 3, 1, false));
   }
-  for (int n = 1; n <= 400; ++n) EXPECT_EQ(state.session.words[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= 400; ++n)
+    EXPECT_EQ(state.session.words[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
 }
 
 TEST_F(Session, WordStaysInViewForSpeedSquaredTimesOneHundredSteps) {
@@ -264,7 +266,8 @@ TEST_F(Session, WordStaysInViewForSpeedSquaredTimesOneHundredSteps) {
     EXPECT_EQ(column, centring_column(static_cast<std::size_t>(letters))) << speed;
     EXPECT_EQ(entry.text(12, 10, 39), std::string(30, ' ')) << speed;
     for (int c = 10; c <= 39; ++c) EXPECT_EQ(entry.cell(12, c).background(), 1) << c;
-    EXPECT_EQ(entry.text(13, column - 1, column + letters), " " + std::string(static_cast<std::size_t>(letters), '\xFE') + " ");
+    EXPECT_EQ(entry.text(13, column - 1, column + letters),
+              " " + std::string(static_cast<std::size_t>(letters), '\xFE') + " ");
     EXPECT_EQ(entry.cell(13, column), Cell::make(254, 7, 1, false));
     EXPECT_EQ(entry.text(25, 1, 40), "\xDB\xDB\xDB\xDB Type in word and press [ENTER] \xDB\xDB\xDB\xDB");
     EXPECT_EQ(entry.cell(25, 5).attribute, Cell::make(' ', 15, 3, false).attribute);
@@ -280,8 +283,8 @@ TEST(Judging, LetterCaseNeverMattersAnyOtherDifferenceDoes) {
     const char* typed;
     bool right;
   };
-  for (const Case c : {Case{"ZePPelin", true}, Case{"zeppelin", true}, Case{"ZEPPELIN", true},
-                       Case{"zeppelinn", false}, Case{"zeppeli", false}, Case{"zepelin", false}}) {
+  for (const Case c : {Case{"ZePPelin", true}, Case{"zeppelin", true}, Case{"ZEPPELIN", true}, Case{"zeppelinn", false},
+                       Case{"zeppeli", false}, Case{"zepelin", false}}) {
     Drill d;
     d.state.settings.sound_off = 1;
     d.seed_for_first_slot(350);
@@ -307,8 +310,8 @@ TEST(WordDisplay, EveryLengthStartsAtItsHalfEvenColumn) {
     int column;
   };
   const Case cases[] = {
-      {318, "cow", 18},       {12, "ache", 18},       {2, "snide", 18},           {1, "phlegm", 17},
-      {4, "believe", 16},     {7, "diskette", 16},    {9, "character", 16},       {6, "television", 15},
+      {318, "cow", 18},        {12, "ache", 18},          {2, "snide", 18},          {1, "phlegm", 17},
+      {4, "believe", 16},      {7, "diskette", 16},       {9, "character", 16},      {6, "television", 15},
       {15, "responsible", 14}, {101, "aerodynamics", 14}, {93, "schizophrenia", 14},
   };
   for (const Case& c : cases) {
@@ -316,16 +319,15 @@ TEST(WordDisplay, EveryLengthStartsAtItsHalfEvenColumn) {
     d.state.settings.sound_off = 1;
     d.seed_for_first_slot(c.slot);
     d.host.type("1\r");
-    d.host.type("x\r", 1000);  // typed long after the pause: the squares are on view first
+    d.host.type("x\r", 1000);         // typed long after the pause: the squares are on view first
     EXPECT_FALSE(d.run()) << c.word;  // waiting at the feedback legend
     const std::string word = c.word;
     const int last = c.column + static_cast<int>(word.size()) - 1;
 
     const std::vector<const ShownPicture*> shown = d.word_pictures();
     ASSERT_EQ(shown.size(), 1u) << word;
-    EXPECT_EQ(shown[0]->text(12, 10, 29),
-              std::string(static_cast<std::size_t>(c.column - 10), '\xDB') + word +
-                  std::string(static_cast<std::size_t>(29 - last), '\xDB'))
+    EXPECT_EQ(shown[0]->text(12, 10, 29), std::string(static_cast<std::size_t>(c.column - 10), '\xDB') + word +
+                                              std::string(static_cast<std::size_t>(29 - last), '\xDB'))
         << word;
 
     const ShownPicture* entry = nullptr;
@@ -333,7 +335,8 @@ TEST(WordDisplay, EveryLengthStartsAtItsHalfEvenColumn) {
       if (entry == nullptr && p.width == 40 && p.cursor_visible) entry = &p;
     ASSERT_NE(entry, nullptr) << word;
     EXPECT_EQ(entry->text(13, 1, 40), std::string(static_cast<std::size_t>(c.column - 1), ' ') +
-                                          std::string(word.size(), '\xFE') + std::string(static_cast<std::size_t>(40 - last), ' '))
+                                          std::string(word.size(), '\xFE') +
+                                          std::string(static_cast<std::size_t>(40 - last), ' '))
         << word;
     EXPECT_EQ(entry->cursor_row, 13) << word;
     EXPECT_EQ(entry->cursor_column, c.column) << word;
@@ -354,8 +357,8 @@ TEST_F(Session, PlaysTheAnnouncementAndPassTonesWithSoundOn) {
   EXPECT_EQ(result, NextStep::results);
   EXPECT_EQ(state.session.score, 1);
   const std::vector<ToneEvent> expected = {
-      {150, 36 * kTick, 3 * kTick},  {0, 39 * kTick, 5 * kTick},    {150, 44 * kTick, 6 * kTick},
-      {200, 99 * kTick, 3 * kTick},  {400, 102 * kTick, 5 * kTick},
+      {150, 36 * kTick, 3 * kTick}, {0, 39 * kTick, 5 * kTick},    {150, 44 * kTick, 6 * kTick},
+      {200, 99 * kTick, 3 * kTick}, {400, 102 * kTick, 5 * kTick},
   };
   ASSERT_EQ(host.tones.size(), expected.size() + 40);  // then the right answer's 40
   for (std::size_t i = 0; i < expected.size(); ++i) {

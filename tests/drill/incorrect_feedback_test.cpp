@@ -41,8 +41,8 @@ TEST_F(IncorrectFeedback, PlaysSevenFallingRowTonesThenSevenBuzzes) {
     double ticks;
   };
   const std::vector<Expected> expected = {
-      {124, 0, 2},  {113, 2, 2},  {104, 4, 2},  {96, 6, 2},   {89, 8, 2},   {83, 10, 2},  {78, 12, 2},
-      {85, 14, 4},  {85, 18, 4},  {85, 22, 4},  {85, 26, 4},  {85, 30, 4},  {85, 34, 4},  {85, 38, 4},
+      {124, 0, 2}, {113, 2, 2}, {104, 4, 2}, {96, 6, 2},  {89, 8, 2},  {83, 10, 2}, {78, 12, 2},
+      {85, 14, 4}, {85, 18, 4}, {85, 22, 4}, {85, 26, 4}, {85, 30, 4}, {85, 34, 4}, {85, 38, 4},
   };
   ASSERT_EQ(h.host.tones.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {

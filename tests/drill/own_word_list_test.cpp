@@ -123,7 +123,9 @@ TEST(OwnWordList, PhrasesAndAccentedWordsAreShownAtTheirColumnsAndJudgedInEither
 }
 
 TEST(OwnWordList, MissedWordsAreListedAndPrintedLikeBuiltInOnes) {
-  const std::vector<std::string> list = {"ice cream bar", "caf\x82", "na\x8Bve", "Stra\xE1" "e"};
+  const std::vector<std::string> list = {"ice cream bar", "caf\x82", "na\x8Bve",
+                                         "Stra\xE1"
+                                         "e"};
   OwnListDrill d(list);
   const std::vector<std::size_t> order = expected_rounds(d.console.random().state(), list.size(), 1);
   ASSERT_TRUE(d.run(4, std::vector<std::string>(4, "wrong")));

@@ -29,24 +29,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Screen s;
   while (!in.empty()) {
     switch (in.byte() % 13) {
-      case 0: s.set_width(in.byte() % 2 ? 80 : 40); break;
-      case 1: s.set_pages(in.byte() % 2, in.byte() % 2); break;
-      case 2: s.copy_page(in.byte() % 2, in.byte() % 2); break;
-      case 3: s.clear_screen(); break;
-      case 4: s.set_color(in.in_range(0, 31), in.in_range(0, 15)); break;
+      case 0:
+        s.set_width(in.byte() % 2 ? 80 : 40);
+        break;
+      case 1:
+        s.set_pages(in.byte() % 2, in.byte() % 2);
+        break;
+      case 2:
+        s.copy_page(in.byte() % 2, in.byte() % 2);
+        break;
+      case 3:
+        s.clear_screen();
+        break;
+      case 4:
+        s.set_color(in.in_range(0, 31), in.in_range(0, 15));
+        break;
       case 5: {
         const int row = in.in_range(1, 25);
         const int column = in.in_range(1, s.width());
         s.locate(row, column, in.byte() % 2, in.in_range(0, 31), in.in_range(0, 31));
         break;
       }
-      case 6: s.write_text(in.text(200)); break;
-      case 7: s.end_line(); break;
-      case 8: s.write_line(in.text(100)); break;
-      case 9: s.write_number(static_cast<std::int16_t>(in.word())); break;
-      case 10: s.write_zoned(in.text(40)); break;
-      case 11: s.tab_to(static_cast<std::int16_t>(in.word())); break;
-      case 12: s.put_char(in.byte()); break;
+      case 6:
+        s.write_text(in.text(200));
+        break;
+      case 7:
+        s.end_line();
+        break;
+      case 8:
+        s.write_line(in.text(100));
+        break;
+      case 9:
+        s.write_number(static_cast<std::int16_t>(in.word()));
+        break;
+      case 10:
+        s.write_zoned(in.text(40));
+        break;
+      case 11:
+        s.tab_to(static_cast<std::int16_t>(in.word()));
+        break;
+      case 12:
+        s.put_char(in.byte());
+        break;
     }
     check(s);
   }

@@ -192,8 +192,7 @@ TEST_F(AlsaConfigured, AfterSilenceTheNextTonePlaysWhole) {
 // Captures what is written to standard error (file descriptor 2) meanwhile.
 class StderrCapture {
  public:
-  explicit StderrCapture(const fs::path& file)
-      : file_(file), saved_(dup(2)) {
+  explicit StderrCapture(const fs::path& file) : file_(file), saved_(dup(2)) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(fd, 2);
     close(fd);

@@ -17,15 +17,15 @@
 #include <string>
 #include <thread>
 
-#include "record/program_record.h"
 #include "console/console.h"
 #include "platform/alsa_speaker.h"
-#include "tests/support/headless_host.h"
 #include "platform/parallel_port_printer.h"
+#include "record/program_record.h"
 #include "reports/missed_on_printer.h"
 #include "tests/platform/support/clock_tick.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
+#include "tests/support/headless_host.h"
 
 namespace orthix {
 namespace {

@@ -44,8 +44,7 @@ std::vector<Look> menu(const std::vector<std::string>& items, int highlighted) {
   const int bottom = 10 + count;
   std::vector<Look> looks = {
       {9, 22, "╓" + repeated("─", 14) + " Menu " + repeated("─", 16) + "╖", kLightGrey, kRed},
-      {bottom, 22, "╙" + repeated("─", 6) + "↑ ↓ + [ENTER] to Select" + repeated("─", 7) + "╜", kLightGrey,
-       kRed},
+      {bottom, 22, "╙" + repeated("─", 6) + "↑ ↓ + [ENTER] to Select" + repeated("─", 7) + "╜", kLightGrey, kRed},
       {bottom + 1, 24, repeated(kBlock, 36), kDarkGrey, kRed},
   };
   for (int i = 1; i <= count; ++i) {
@@ -184,12 +183,14 @@ class WalkThroughTheProgram : public ::testing::Test {
   std::optional<ShownWord> ask_word(int number) {
     SCOPED_TRACE("word " + std::to_string(number));
     std::optional<ShownWord> word;
-    const bool flashed = t_.wait_for([&] {
-      return history_.seen(12, [&](const RowCells& row) {
-        word = word_in_bar(row);
-        return word.has_value();
-      });
-    }, 15.0);
+    const bool flashed = t_.wait_for(
+        [&] {
+          return history_.seen(12, [&](const RowCells& row) {
+            word = word_in_bar(row);
+            return word.has_value();
+          });
+        },
+        15.0);
     EXPECT_TRUE(flashed) << "the word never stood whole in the bar";
     if (!flashed) return std::nullopt;
     const int length = static_cast<int>(word->letters.size());
@@ -234,7 +235,7 @@ class WalkThroughTheProgram : public ::testing::Test {
             {12, 30, blanks(11), kAnyColour, kBlue},
             {25, 1, kFeedbackLegend, kWhite, kCyan},
         }, Width::forty)) {
-    // clang-format on
+      // clang-format on
       return false;
     }
     cursor_hidden(t_);
@@ -310,9 +311,8 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
   t_.send("101");
   ASSERT_TRUE(at("the refused entry", {{18, 58, "101", kYellow, kBlue}}));
   t_.send("\r");
-  ASSERT_TRUE(at("Number from 1 to 100 only...",
-                 joined({{17, 5, "Current speed ", kLightGrey, kBlue}},
-                        message_box("Number from 1 to 100 only...", "", 10, 12))));
+  ASSERT_TRUE(at("Number from 1 to 100 only...", joined({{17, 5, "Current speed ", kLightGrey, kBlue}},
+                                                        message_box("Number from 1 to 100 only...", "", 10, 12))));
   t_.send("\r");
   ASSERT_TRUE(at("the main menu after the refusal", main_menu()));
   t_.send("3\r");
@@ -389,15 +389,18 @@ TEST_F(WalkThroughTheProgram, FromTheTitleToTheClosingNotice) {
   })) << "the announcement";
   // Shown, blanked, shown again.
   int phase = 0;
-  ASSERT_TRUE(t_.wait_for([&] {
-    history_.update();
-    phase = 0;
-    for (const RowCells& row : history_.states(18)) {
-      if (phase % 2 == 0 && row_shows(row, get_ready)) ++phase;
-      if (phase % 2 == 1 && row_shows(row, not_ready)) ++phase;
-    }
-    return phase >= 3;
-  }, 10.0)) << "GET READY... blinking: phases seen " << phase;
+  ASSERT_TRUE(t_.wait_for(
+      [&] {
+        history_.update();
+        phase = 0;
+        for (const RowCells& row : history_.states(18)) {
+          if (phase % 2 == 0 && row_shows(row, get_ready)) ++phase;
+          if (phase % 2 == 1 && row_shows(row, not_ready)) ++phase;
+        }
+        return phase >= 3;
+      },
+      10.0))
+      << "GET READY... blinking: phases seen " << phase;
 
   const std::optional<ShownWord> first = ask_word(1);
   ASSERT_TRUE(first);

@@ -38,7 +38,8 @@ struct HistoryDrill {
 
   // The words the next `count` passes ask, worked out independently.
   std::vector<std::string> next_words(std::size_t count) const {
-    const std::vector<std::size_t> order = testing::expected_rounds(console.random().state(), source.own->words.size(), 1);
+    const std::vector<std::size_t> order = testing::expected_rounds(console.random().state(), source.own->words.size(),
+                                                                    1);
     std::vector<std::string> words;
     for (std::size_t i = 0; i < count; ++i) words.push_back(source.own->words[order[i]]);
     return words;

@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 // A word file of its own, removed at the end.
 class WordFile {
  public:
-  explicit WordFile(const std::string& text) : path_(fs::temp_directory_path() / ("orthix-words-" + std::to_string(getpid()) + ".txt")) {
+  explicit WordFile(const std::string& text)
+      : path_(fs::temp_directory_path() / ("orthix-words-" + std::to_string(getpid()) + ".txt")) {
     std::ofstream(path_, std::ios::binary) << text;
   }
   ~WordFile() { fs::remove(path_); }
@@ -52,9 +53,9 @@ TEST(OwnWords, TheDrillFlashesAWordOfTheFile) {
   ASSERT_TRUE(shows_screen(t, {{12, 15, "How many words do you want to do? (1 - 100): ", kWhite, kBlue}}));
   t.send("1\r");
   std::optional<ShownWord> word;
-  ASSERT_TRUE(t.wait_for([&] {
-    return history.seen(12, [&](const RowCells& r) { return (word = word_in_bar(r)).has_value(); });
-  }, 15.0)) << "no word flashed";
+  ASSERT_TRUE(t.wait_for(
+      [&] { return history.seen(12, [&](const RowCells& r) { return (word = word_in_bar(r)).has_value(); }); }, 15.0))
+      << "no word flashed";
   EXPECT_TRUE(word->letters == "knight" || word->letters == "wrist") << word->letters;
   EXPECT_EQ(word->column, word->letters == "knight" ? 17 : 18);
   t.signal(SIGTERM);

@@ -4,8 +4,8 @@
 #include "platform/parallel_port_printer.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,9 +39,7 @@ TEST(PortStatusByte, ReadyOnlyWhenNotBusySelectedWithoutErrorAndWithPaper) {
   for (const Case& c : cases) EXPECT_EQ(port_status_byte(c.reg), c.expected) << "register " << c.reg;
 }
 
-TEST(ParallelPortPrinter, NoPortNoPrinter) {
-  EXPECT_EQ(ParallelPortPrinter::open("/nonexistent/lp0"), nullptr);
-}
+TEST(ParallelPortPrinter, NoPortNoPrinter) { EXPECT_EQ(ParallelPortPrinter::open("/nonexistent/lp0"), nullptr); }
 
 // A named pipe in a folder of its own, read from this end.
 class PipePort : public ::testing::Test {

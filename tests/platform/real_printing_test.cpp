@@ -16,12 +16,12 @@
 #include <string_view>
 #include <utility>
 
-#include "record/program_record.h"
 #include "app/run_program.h"
 #include "console/console.h"
 #include "platform/cups_printer.h"
 #include "platform/printer_on_demand.h"
 #include "platform/real_devices.h"
+#include "record/program_record.h"
 #include "tests/platform/support/private_cups_server.h"
 #include "tests/support/headless_host.h"
 

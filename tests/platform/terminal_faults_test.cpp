@@ -77,7 +77,8 @@ class TerminalFaults : public ::testing::Test {
     t_.send(std::to_string(words) + "\r");
     // The announcement and "GET READY..." stand for seconds only: seen in
     // the history, each answered by a key that ends its wait.
-    const std::string announcement = words == 1 ? "OK, we'll do  1  word." : "OK, we'll do  " + std::to_string(words) + "  words.";
+    const std::string announcement = words == 1 ? "OK, we'll do  1  word."
+                                                : "OK, we'll do  " + std::to_string(words) + "  words.";
     EXPECT_TRUE(seen(15, {15, 28, announcement, kWhite, kBlue})) << "the announcement";
     t_.send("x");
     EXPECT_TRUE(seen(18, {18, 34, "GET READY...", kYellow, kBlue})) << "GET READY...";
@@ -113,8 +114,9 @@ TEST_F(TerminalFaults, ShrunkWhileAWordIsShownAndEnlargedAgain) {
   // clang-format on
   EXPECT_FALSE(t_.shows("80 × 25"));
   t_.send("\r");
-  ASSERT_TRUE(shows_screen(t_, {{12, 12, "    Very good!    ", kWhite, kBlack},
-                                {25, 1, " [Q]= Quit    [Any Other Key]= Continue ", kWhite, kCyan}},
+  ASSERT_TRUE(shows_screen(t_,
+                           {{12, 12, "    Very good!    ", kWhite, kBlack},
+                            {25, 1, " [Q]= Quit    [Any Other Key]= Continue ", kWhite, kCyan}},
                            Width::forty));
   EXPECT_TRUE(t_.running());
 }
@@ -123,9 +125,9 @@ TEST_F(TerminalFaults, ClosedWhileAWordIsTypedEndsTheProgramAsAHangUp) {
   const std::optional<ShownWord> word = first_word(50);
   ASSERT_TRUE(word);
   t_.send("ab");
-  ASSERT_TRUE(shows_screen(t_, {{13, word->column, "xxab", kYellow, kBlue},
-                                {25, 5, " Type in word and press [ENTER] ", kWhite, kCyan}},
-                           Width::forty));
+  ASSERT_TRUE(shows_screen(
+      t_, {{13, word->column, "xxab", kYellow, kBlue}, {25, 5, " Type in word and press [ENTER] ", kWhite, kCyan}},
+      Width::forty));
   ASSERT_FALSE(processes_of_session(t_.pid()).empty()) << "the program runs in a session of its own";
   t_.close_terminal();
   const std::optional<int> status = t_.wait_exit(10.0);
@@ -154,9 +156,10 @@ TEST_F(TerminalFaults, ControlStringsDuringAnEntryLeaveItEmpty) {
   t_.send("\x1b]11;rgb:0000/0000/0000\x1b\\\x1bP1$r0m\x1b\\");
   t_.send("ab");
   // The letters typed after them stand at the entry's start, alone.
-  ASSERT_TRUE(shows_screen(t_, {{13, 1, std::string(static_cast<std::size_t>(word->column - 1), ' '), kAnyColour, kBlue},
-                                {13, word->column, typed_ab_over(*word), kAnyColour, kBlue},
-                                entry_bar},
+  ASSERT_TRUE(shows_screen(t_,
+                           {{13, 1, std::string(static_cast<std::size_t>(word->column - 1), ' '), kAnyColour, kBlue},
+                            {13, word->column, typed_ab_over(*word), kAnyColour, kBlue},
+                            entry_bar},
                            Width::forty));
 }
 
@@ -170,13 +173,15 @@ TEST_F(TerminalFaults, AltQOnTheWrongAnswerScreenGoesOnWithAnEmptyEntry) {
   history_.clear();
   t_.send("\x1bq");
   std::optional<ShownWord> second;
-  ASSERT_TRUE(t_.wait_for([&] {
-    return history_.seen(12, [&](const RowCells& r) { return (second = word_in_bar(r)).has_value(); });
-  }, 10.0)) << "the second word";
+  ASSERT_TRUE(t_.wait_for(
+      [&] { return history_.seen(12, [&](const RowCells& r) { return (second = word_in_bar(r)).has_value(); }); },
+      10.0))
+      << "the second word";
   const Look entry_bar{25, 5, " Type in word and press [ENTER] ", kWhite, kCyan};
   ASSERT_TRUE(shows_screen(t_, {entry_bar}, Width::forty));
   t_.send("ab");
-  ASSERT_TRUE(shows_screen(t_, {{13, second->column, typed_ab_over(*second), kAnyColour, kBlue}, entry_bar}, Width::forty));
+  ASSERT_TRUE(
+      shows_screen(t_, {{13, second->column, typed_ab_over(*second), kAnyColour, kBlue}, entry_bar}, Width::forty));
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ PtyTerminal::Options probe(const char* mode) {
 struct KeyProbe : ::testing::Test {
   PtyTerminal t{probe("keys")};
 
-  void SetUp() override { ASSERT_TRUE(t.wait_for([&] { return t.shows("keys 0"); })); }
+  void SetUp() override {
+    ASSERT_TRUE(t.wait_for([&] { return t.shows("keys 0"); }));
+  }
   bool shows_count(int n) { return t.shows("keys " + std::to_string(n) + " "); }
   std::string last() { return t.text(2, 6, 13); }
 };
@@ -34,9 +36,9 @@ TEST_F(KeyProbe, KeysArriveAsPcCodes) {
     const char* shown;  // "code,scan"
   };
   const Typed typed[] = {
-      {"a", "97,0"},          {"\r", "13,0"},          {"\x7f", "8,0"},         {"\x1b[A", "0,72"},
-      {"\x1bOB", "0,80"},     {"\x1b[1~", "0,71"},     {"\x1b[4~", "0,79"},     {"\x1b[1;5D", "0,115"},
-      {"\x1bOP", "0,59"},     {"\x1b[24~", "0,134"},   {"\xc3\xa9", "130,0"},   {"\x1d", "29,0"},
+      {"a", "97,0"},      {"\r", "13,0"},        {"\x7f", "8,0"},       {"\x1b[A", "0,72"},
+      {"\x1bOB", "0,80"}, {"\x1b[1~", "0,71"},   {"\x1b[4~", "0,79"},   {"\x1b[1;5D", "0,115"},
+      {"\x1bOP", "0,59"}, {"\x1b[24~", "0,134"}, {"\xc3\xa9", "130,0"}, {"\x1d", "29,0"},
   };
   int n = 0;
   for (const Typed& k : typed) {
@@ -96,7 +98,12 @@ TEST(FortyColumns, EachCellSpansTwoTerminalColumns) {
   ASSERT_TRUE(t.wait_for([&] { return t.transcript().find("\x1b[1 q") != std::string::npos; }));
   // The bar: cells 10-29 of row 12 on terminal columns 19-58.
   ASSERT_EQ(t.cell(12, 19).glyph, U'█');
-  EXPECT_EQ(t.text(12, 17, 60), "  " + [] { std::string s; for (int i = 0; i < 40; ++i) s += "█"; return s; }() + "  ");
+  EXPECT_EQ(
+      t.text(12, 17, 60), "  " + [] {
+        std::string s;
+        for (int i = 0; i < 40; ++i) s += "█";
+        return s;
+      }() + "  ");
   EXPECT_EQ(t.cell(12, 19).foreground, kLightGrey);
   EXPECT_EQ(t.cell(12, 58).foreground, kLightGrey);
   EXPECT_EQ(t.cell(12, 59).background, kBlue);
@@ -113,7 +120,7 @@ TEST(FortyColumns, EachCellSpansTwoTerminalColumns) {
   EXPECT_TRUE(cursor.visible);
   EXPECT_EQ(cursor.row, 13);
   EXPECT_EQ(cursor.column, 29);
-  EXPECT_EQ(cursor.shape, 1);  // block
+  EXPECT_EQ(cursor.shape, 1);    // block
   EXPECT_TRUE(cursor.blinking);  // as the PC's cursor does
 
   // At the end the user's own cursor style is asked back: DECSCUSR 0

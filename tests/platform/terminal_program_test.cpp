@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -29,13 +29,13 @@ namespace {
 using xterm::kBlack;
 using xterm::kBlue;
 using xterm::kCyan;
-using xterm::kRed;
-using xterm::kLightGrey;
 using xterm::kLightCyan;
-using xterm::kLightRed;
+using xterm::kLightGrey;
 using xterm::kLightMagenta;
-using xterm::kYellow;
+using xterm::kLightRed;
+using xterm::kRed;
 using xterm::kWhite;
+using xterm::kYellow;
 
 // The title's last line, written once the band has come down.
 constexpr const char* kTitlePrompt = " Press Any Key. . . ";
@@ -143,7 +143,9 @@ TEST(TerminalProgram, AltDigitInTheMenuChangesNothing) {
   PtyTerminal t;
   reach_menu(t);
   ASSERT_TRUE(t.wait_for([&] { return t.cell(10, 30).background == kCyan; }));
-  t.send("\x1b" "3");
+  t.send(
+      "\x1b"
+      "3");
   t.drain_for(0.3);
   for (int row = 11; row <= 14; ++row) EXPECT_EQ(t.cell(row, 30).background, kBlack) << row;
   EXPECT_EQ(t.cell(10, 30).background, kCyan);
@@ -236,13 +238,13 @@ TEST_P(TerminalRestored, AfterASignal) {
   expect_modes_as_found(t);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalRestored,
-                         ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
-                                           SIGRTMIN + 2),
-                         [](const auto& param_info) {
-                           const char* name = sigabbrev_np(param_info.param);
-                           return name != nullptr ? std::string(name) : "RT" + std::to_string(param_info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, TerminalRestored,
+    ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGRTMIN + 2),
+    [](const auto& param_info) {
+      const char* name = sigabbrev_np(param_info.param);
+      return name != nullptr ? std::string(name) : "RT" + std::to_string(param_info.param);
+    });
 
 // A crash signal gives the terminal back at the menu (the cursor hidden,
 // colours set) and then ends the program by that same signal.
@@ -301,7 +303,8 @@ TEST(TerminalProgram, CtrlCAtALineEntryBreaksOffAndGivesTheTerminalBack) {
   // The reason stays on the user's own screen after the program has gone.
   const auto where = t.find("*Break*");
   ASSERT_TRUE(where) << "the normal screen after the end";
-  EXPECT_EQ(t.row_text(where->first).find_first_not_of(' ', static_cast<std::size_t>(where->second + 6)), std::string::npos);
+  EXPECT_EQ(t.row_text(where->first).find_first_not_of(' ', static_cast<std::size_t>(where->second + 6)),
+            std::string::npos);
   expect_users_cursor_style_last(t);
 }
 
@@ -457,7 +460,8 @@ TEST(TerminalProgram, HelpVersionAndUnknownArguments) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("orthix ") + ORTHIX_VERSION + "\n");
 
-  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--frobnicate"}, {"words.txt"}, {"--help", "x"}}) {
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--frobnicate"}, {"words.txt"}, {"--help", "x"}}) {
     const Outcome refused = run_without_terminal(bad);
     EXPECT_EQ(refused.status, 2) << bad[0];
     EXPECT_EQ(refused.out, "");

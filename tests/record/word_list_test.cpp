@@ -56,8 +56,8 @@ TEST(WordList, EveryWordIsThreeToThirteenLowerCaseLetters) {
     if (w.size() == 3) three.insert(w);
     if (w.size() == 13) thirteen.insert(w);
   }
-  EXPECT_EQ(three, (std::set<std::string>{"cow", "dog", "dad", "eye", "fun", "red", "mom", "dim", "bag", "bow",
-                                          "pea", "paw"}));
+  EXPECT_EQ(three, (std::set<std::string>{"cow", "dog", "dad", "eye", "fun", "red", "mom", "dim", "bag", "bow", "pea",
+                                          "paw"}));
   EXPECT_EQ(thirteen, (std::set<std::string>{"schizophrenia", "circumference", "infinitesimal", "tricentennial"}));
 }
 

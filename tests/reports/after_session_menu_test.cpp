@@ -49,14 +49,13 @@ constexpr KeyPress kDown = KeyPress::special(scan::down);
 constexpr KeyPress kUp = KeyPress::special(scan::up);
 KeyPress digit(char d) { return KeyPress::character(static_cast<std::uint8_t>(d)); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, AfterSessionMenu,
-    ::testing::Values(EntryCase{"3", {digit('3'), kEnter}, NextStep::start_over},
-                      EntryCase{"down down", {kDown, kDown, kEnter}, NextStep::start_over},
-                      EntryCase{"4", {digit('4'), kEnter}, NextStep::closing_notice},
-                      EntryCase{"up", {kUp, kEnter}, NextStep::closing_notice},
-                      EntryCase{"5", {digit('5'), kEnter}, NextStep::closing_notice},
-                      EntryCase{"9", {digit('9'), kEnter}, NextStep::closing_notice}));
+INSTANTIATE_TEST_SUITE_P(Entries, AfterSessionMenu,
+                         ::testing::Values(EntryCase{"3", {digit('3'), kEnter}, NextStep::start_over},
+                                           EntryCase{"down down", {kDown, kDown, kEnter}, NextStep::start_over},
+                                           EntryCase{"4", {digit('4'), kEnter}, NextStep::closing_notice},
+                                           EntryCase{"up", {kUp, kEnter}, NextStep::closing_notice},
+                                           EntryCase{"5", {digit('5'), kEnter}, NextStep::closing_notice},
+                                           EntryCase{"9", {digit('9'), kEnter}, NextStep::closing_notice}));
 
 // Every cell of page 0 as it stands.
 std::vector<Cell> page_zero(const ProgramHarness& h) {
@@ -68,7 +67,8 @@ TEST(AfterSessionListings, ReturnToAnIdenticalResultsScreen) {
   ProgramHarness reference;
   finish_session(reference.state);
   reference.host.type("4\r");
-  ASSERT_TRUE(reference.call([&] { show_results(reference.console, reference.state.settings, reference.state.session); }));
+  ASSERT_TRUE(
+      reference.call([&] { show_results(reference.console, reference.state.settings, reference.state.session); }));
 
   ProgramHarness h;
   finish_session(h.state);

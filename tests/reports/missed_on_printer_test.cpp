@@ -70,7 +70,9 @@ struct ReportCase {
   std::string count_text;
 };
 
-void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.missed << " missed, " << c.score << " of " << c.word_count; }
+void PrintTo(const ReportCase& c, std::ostream* os) {
+  *os << c.missed << " missed, " << c.score << " of " << c.word_count;
+}
 
 class PrinterReport : public PrinterFlow, public ::testing::WithParamInterface<ReportCase> {};
 

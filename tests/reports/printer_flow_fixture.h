@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "record/program_record.h"
 #include "console/console.h"
-#include "tests/support/headless_host.h"
+#include "record/program_record.h"
 #include "report_test_support.h"
 #include "reports/missed_on_printer.h"
+#include "tests/support/headless_host.h"
 #include "tests/support/page_text.h"
 
 namespace orthix::testing {

@@ -55,10 +55,10 @@ TEST_F(PrinterFlow, RetryPrintsOnceThePrinterIsReady) {
 // same box comes up, and a retry once it takes printouts sends the whole
 // report with every missed word; an abort keeps the words for another try.
 struct RefusalCase {
-  const char* keys;        // Enter, then the answer to the box, ...
-  int refusals;            // printouts the printer refuses in a row
-  std::size_t printed;     // printouts it took in the end
-  bool returns;            // the procedure returned (else it waits for a key)
+  const char* keys;     // Enter, then the answer to the box, ...
+  int refusals;         // printouts the printer refuses in a row
+  std::size_t printed;  // printouts it took in the end
+  bool returns;         // the procedure returned (else it waits for a key)
 };
 
 class RefusedPrintout : public PrinterFlow, public ::testing::WithParamInterface<RefusalCase> {};
@@ -89,8 +89,8 @@ TEST_P(RefusedPrintout, BringsUpPrinterNotReadyAndKeepsTheWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedPrintout,
-                         ::testing::Values(RefusalCase{"\ra", 1, 0, true},         // refused, abort
-                                           RefusalCase{"\rr\r", 1, 1, true},      // refused, retry prints
+                         ::testing::Values(RefusalCase{"\ra", 1, 0, true},       // refused, abort
+                                           RefusalCase{"\rr\r", 1, 1, true},     // refused, retry prints
                                            RefusalCase{"\rr\rr\r", 2, 1, true},  // refused twice
                                            RefusalCase{"\rr", 1, 0, false}));    // retry waits for a key
 

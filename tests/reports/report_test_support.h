@@ -33,7 +33,7 @@ inline std::string placed(std::initializer_list<std::pair<int, std::string_view>
 
 // The report as the printer receives it.
 inline std::string expected_report(const std::string& score, const std::string& count,
-                            const std::array<std::string, 51>& slot) {
+                                   const std::array<std::string, 51>& slot) {
   std::string r = "\r\n\r\n\r\n";
   r += std::string(34, ' ') + " You got " + score + "\r\n";
   r += std::string(31, ' ') + "correct out of " + count + "\r\n";
@@ -43,7 +43,8 @@ inline std::string expected_report(const std::string& score, const std::string& 
   for (int k = 1; k <= 25; ++k) {
     const std::string& odd = slot[static_cast<std::size_t>(2 * k - 1)];
     if (k > 1) r += "\r\n";
-    r += std::string(14, ' ') + odd + std::string(42 - odd.size(), ' ') + slot[static_cast<std::size_t>(2 * k)] + "\r\n";
+    r += std::string(14, ' ') + odd + std::string(42 - odd.size(), ' ') + slot[static_cast<std::size_t>(2 * k)] +
+         "\r\n";
   }
   return r;
 }

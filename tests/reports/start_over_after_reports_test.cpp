@@ -16,15 +16,15 @@ using testing::ProgramHarness;
 TEST(StartOverAfterReports, LeadsToAMainMenuWithEverythingReset) {
   ProgramHarness h;
   h.host.status_byte = 223;
-  h.host.type(" ");             // title screen
-  h.host.type("2\r2\rx");       // sound off, and its notice
-  h.host.type("3\r7\r");        // speed 7
-  h.host.type("\r2\r");         // Begin, two words
-  h.host.type("zzzz\rx");       // first word wrong, continue
-  h.host.type("zzzz\rx");       // second word wrong, continue
-  h.host.type("1\r\r");         // print the missed words
-  h.host.type("2\r ");          // list them on the screen
-  h.host.type("3\r");           // start over
+  h.host.type(" ");                   // title screen
+  h.host.type("2\r2\rx");             // sound off, and its notice
+  h.host.type("3\r7\r");              // speed 7
+  h.host.type("\r2\r");               // Begin, two words
+  h.host.type("zzzz\rx");             // first word wrong, continue
+  h.host.type("zzzz\rx");             // second word wrong, continue
+  h.host.type("1\r\r");               // print the missed words
+  h.host.type("2\r ");                // list them on the screen
+  h.host.type("3\r");                 // start over
   EXPECT_FALSE(h.run().has_value());  // stopped at the main menu, waiting
   EXPECT_EQ(h.host.keys_left(), 0u);
 

@@ -27,12 +27,14 @@ TEST(LineDrawing, AsciiStaysAndEverythingElseIsAQuestionMark) {
   const Case cases[] = {
       {"", ""},
       {"Press Any Key. . . ", "Press Any Key. . . "},
-      {" ║ab║ ", " \xBA" "ab\xBA "},
-      {"€", "?"},                   // outside the code page
-      {"☺", "?"},                   // a control code's symbol is not drawn from text
-      {"\xE2\x95", "??"},           // cut short: each byte on its own
-      {"\x80x", "?x"},              // a stray continuation byte
-      {"\xE2x║", "?x\xBA"},       // a broken sequence, then a whole one
+      {" ║ab║ ",
+       " \xBA"
+       "ab\xBA "},
+      {"€", "?"},            // outside the code page
+      {"☺", "?"},            // a control code's symbol is not drawn from text
+      {"\xE2\x95", "??"},    // cut short: each byte on its own
+      {"\x80x", "?x"},       // a stray continuation byte
+      {"\xE2x║", "?x\xBA"},  // a broken sequence, then a whole one
   };
   for (const Case& c : cases) EXPECT_EQ(to_code_page(c.utf8), c.bytes) << c.utf8;
 }

@@ -44,6 +44,8 @@ inline bool blank_row(const ProgramHarness& h, int row, int fg, int bg, int page
   return true;
 }
 
-inline std::string repeated(int n, unsigned char code) { return std::string(static_cast<std::size_t>(n), static_cast<char>(code)); }
+inline std::string repeated(int n, unsigned char code) {
+  return std::string(static_cast<std::size_t>(n), static_cast<char>(code));
+}
 
 }  // namespace orthix::testing

@@ -30,10 +30,10 @@ struct TitleElement {
 };
 
 const TitleElement kElements[] = {
-    {"first banner, lines 1-2", 2, 2, 25, 30, 13, 0},  {"first banner, line 3", 4, 1, 25, 30, 15, 0},
-    {"first banner, lines 4-5", 5, 2, 25, 30, 13, 0},  {"second banner, lines 1-2", 8, 2, 10, 62, 11, 0},
-    {"second banner, line 3", 10, 1, 10, 62, 9, 0},    {"second banner, lines 4-5", 11, 2, 10, 62, 11, 0},
-    {"product line", 16, 1, 31, 14, 11, 4},            {"notice box", 17, 4, 28, 21, 15, 1},
+    {"first banner, lines 1-2", 2, 2, 25, 30, 13, 0}, {"first banner, line 3", 4, 1, 25, 30, 15, 0},
+    {"first banner, lines 4-5", 5, 2, 25, 30, 13, 0}, {"second banner, lines 1-2", 8, 2, 10, 62, 11, 0},
+    {"second banner, line 3", 10, 1, 10, 62, 9, 0},   {"second banner, lines 4-5", 11, 2, 10, 62, 11, 0},
+    {"product line", 16, 1, 31, 14, 11, 4},           {"notice box", 17, 4, 28, 21, 15, 1},
 };
 const int kUntouchedRows[] = {1, 7, 13, 14, 15, 21, 22, 23, 24, 25};
 
@@ -52,8 +52,8 @@ bool is_banner_glyph(unsigned code) {
 bool shows_band(const Picture& p, int row) {
   for (int c = 1; c <= 80; ++c) {
     const Cell& cell = p.cell(row, c);
-    if (cell.code != static_cast<unsigned char>(kBand[static_cast<std::size_t>(c - 1)]) ||
-        cell.foreground() != 14 || cell.background() != 4)
+    if (cell.code != static_cast<unsigned char>(kBand[static_cast<std::size_t>(c - 1)]) || cell.foreground() != 14 ||
+        cell.background() != 4)
       return false;
   }
   return true;

@@ -17,8 +17,8 @@ namespace orthix {
 
 struct ToneEvent {
   int frequency = 0;
-  double start = 0;     // virtual seconds
-  double seconds = 0;   // length
+  double start = 0;    // virtual seconds
+  double seconds = 0;  // length
   friend bool operator==(const ToneEvent&, const ToneEvent&) = default;
 };
 
@@ -55,7 +55,7 @@ class HeadlessHost : public Host {
   std::vector<ToneEvent> tones;
   std::vector<double> bells;
   int silences = 0;
-  int status_byte = 0;  // what the printer's status answers
+  int status_byte = 0;                 // what the printer's status answers
   std::vector<std::string> printouts;  // finished printouts the printer took
   int printouts_to_refuse = 0;         // how many of the next printouts are refused
   std::vector<std::string> refused_printouts;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "record/program_record.h"
 #include "app/run_program.h"
 #include "console/console.h"
 #include "console/program_exit.h"
+#include "record/program_record.h"
 #include "tests/support/headless_host.h"
 #include "tests/support/page_text.h"
 

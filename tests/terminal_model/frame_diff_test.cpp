@@ -77,8 +77,9 @@ TEST_P(FrameDiff, SendsTheChangedRunsInOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FrameDiff, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, FrameDiff, ::testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
 TEST(FrameDiffSizes, AFrameOfAnotherSizeIsDrawnWholeOneRunARow) {
   TerminalFrame next = blank_frame(3, 5);

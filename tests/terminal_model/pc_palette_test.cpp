@@ -7,10 +7,10 @@ namespace orthix {
 namespace {
 
 TEST(PcPalette, TheSixteenColoursAsThePcShowsThem) {
-  EXPECT_EQ(pc_rgb(1), (Rgb{0x00, 0x00, 0xAA}));  // blue
-  EXPECT_EQ(pc_rgb(6), (Rgb{0xAA, 0x55, 0x00}));  // brown, not dark yellow
-  EXPECT_EQ(pc_rgb(7), (Rgb{0xAA, 0xAA, 0xAA}));  // light grey
-  EXPECT_EQ(pc_rgb(8), (Rgb{0x55, 0x55, 0x55}));  // dark grey
+  EXPECT_EQ(pc_rgb(1), (Rgb{0x00, 0x00, 0xAA}));   // blue
+  EXPECT_EQ(pc_rgb(6), (Rgb{0xAA, 0x55, 0x00}));   // brown, not dark yellow
+  EXPECT_EQ(pc_rgb(7), (Rgb{0xAA, 0xAA, 0xAA}));   // light grey
+  EXPECT_EQ(pc_rgb(8), (Rgb{0x55, 0x55, 0x55}));   // dark grey
   EXPECT_EQ(pc_rgb(14), (Rgb{0xFF, 0xFF, 0x55}));  // yellow
 }
 
@@ -32,8 +32,8 @@ TEST(PcPalette, Xterm256IndicesAvoidTheThemedSixteen) {
 }
 
 TEST(PcPalette, AnsiColoursForSmallerTerminals) {
-  const std::pair<int, int> expected[] = {{0, 0}, {1, 4},  {2, 2},  {3, 6},   {4, 1},   {6, 3},
-                                          {7, 7}, {8, 8},  {9, 12}, {12, 9},  {14, 11}, {15, 15}};
+  const std::pair<int, int> expected[] = {{0, 0}, {1, 4}, {2, 2},  {3, 6},  {4, 1},   {6, 3},
+                                          {7, 7}, {8, 8}, {9, 12}, {12, 9}, {14, 11}, {15, 15}};
   for (const auto& [pc, ansi] : expected) EXPECT_EQ(ansi16_index(pc), ansi) << pc;
 }
 

@@ -111,7 +111,8 @@ TEST_F(MenuSelectorTest, OpenMenuDrawsFrameLegendTitleAndShadow) {
   for (int row = 10; row <= 16; ++row) {
     for (int col : {60, 61}) expect_cell(h.cell(row, col, 1), 0xDB, 8, 4, "shadow side row " + std::to_string(row));
   }
-  for (int col = 24; col <= 59; ++col) expect_cell(h.cell(16, col, 1), 0xDB, 8, 4, "shadow edge col " + std::to_string(col));
+  for (int col = 24; col <= 59; ++col)
+    expect_cell(h.cell(16, col, 1), 0xDB, 8, 4, "shadow edge col " + std::to_string(col));
 
   // Just outside the box and its shadow, page 0's picture shows through.
   for (auto [row, col] : {std::pair{9, 21}, {9, 60}, {9, 61}, {10, 62}, {16, 23}, {16, 62}, {17, 40}, {8, 40}}) {
@@ -155,8 +156,7 @@ TEST_P(MenuKeyTest, HighlightAndChoiceFollowTheKeys) {
   const KeyCase& c = GetParam();
   script(c.keys);
   ASSERT_FALSE(open_main_menu());
-  const std::vector<int> expected_lit =
-      c.highlighted <= 5 ? std::vector<int>{c.highlighted} : std::vector<int>{};
+  const std::vector<int> expected_lit = c.highlighted <= 5 ? std::vector<int>{c.highlighted} : std::vector<int>{};
   EXPECT_EQ(highlighted_rows(), expected_lit);
 
   ProgramHarness again;
@@ -170,17 +170,15 @@ TEST_P(MenuKeyTest, HighlightAndChoiceFollowTheKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuKeyTest,
-    ::testing::Values(KeyCase{"EnterAlone", {}, 1}, KeyCase{"UpFromFirstWraps", {{0, kUp}}, 5},
-                      KeyCase{"DownFromLastWraps", {{'5'}, {0, kDown}}, 1},
-                      KeyCase{"DownSteps", {{0, kDown}, {0, kDown}}, 3},
-                      KeyCase{"DigitAboveCountLightsNothing", {{'7'}}, 7},
-                      KeyCase{"DownFromAboveCountGoesToFirst", {{'7'}, {0, kDown}}, 1},
-                      KeyCase{"UpFromNineStepsDown", {{'9'}, {0, kUp}, {0, kUp}, {0, kUp}}, 6},
-                      KeyCase{"UpFromNineReachesLast", {{'9'}, {0, kUp}, {0, kUp}, {0, kUp}, {0, kUp}}, 5},
-                      KeyCase{"DigitWithinCount", {{'4'}}, 4},
-                      KeyCase{"IgnoredKeys",
-                              {{'3'}, {'0'}, {'q'}, {'Q'}, {27}, {0, scan::f1}, {0, scan::left}, {' '}},
-                              3}),
+    ::testing::Values(
+        KeyCase{"EnterAlone", {}, 1}, KeyCase{"UpFromFirstWraps", {{0, kUp}}, 5},
+        KeyCase{"DownFromLastWraps", {{'5'}, {0, kDown}}, 1}, KeyCase{"DownSteps", {{0, kDown}, {0, kDown}}, 3},
+        KeyCase{"DigitAboveCountLightsNothing", {{'7'}}, 7},
+        KeyCase{"DownFromAboveCountGoesToFirst", {{'7'}, {0, kDown}}, 1},
+        KeyCase{"UpFromNineStepsDown", {{'9'}, {0, kUp}, {0, kUp}, {0, kUp}}, 6},
+        KeyCase{"UpFromNineReachesLast", {{'9'}, {0, kUp}, {0, kUp}, {0, kUp}, {0, kUp}}, 5},
+        KeyCase{"DigitWithinCount", {{'4'}}, 4},
+        KeyCase{"IgnoredKeys", {{'3'}, {'0'}, {'q'}, {'Q'}, {27}, {0, scan::f1}, {0, scan::left}, {' '}}, 3}),
     [](const ::testing::TestParamInfo<KeyCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MenuSelectorTest, IgnoredKeysLeaveThePictureAsItWas) {
@@ -227,10 +225,10 @@ TEST_F(MenuSelectorTest, ADigitDoesNotEndTheSelection) {
 TEST_F(MenuSelectorTest, TwoDigitNumbersAndEmptyEntriesKeepTheLineWidth) {
   // Ten entries from row 3: entries 7-10 are empty; the box spans rows 2-13.
   h.host.press_scan(kUp);
-  ASSERT_FALSE(h.call([&] { 
+  ASSERT_FALSE(h.call([&] {
     const std::string_view items[] = {"One", "", "", "", "", "", "", "", "", ""};
     select_from_menu(h.console, items, MenuLayout{.top_row = 3});
-   }));
+  }));
   EXPECT_EQ(h.text(3, 23, 58, 1), "  1  - One                          ");
   EXPECT_EQ(h.text(4, 23, 58, 1), "  2  - " + std::string(29, ' '));
   EXPECT_EQ(h.text(11, 23, 58, 1), "  9  - " + std::string(29, ' '));
@@ -243,10 +241,10 @@ TEST_F(MenuSelectorTest, TwoDigitNumbersAndEmptyEntriesKeepTheLineWidth) {
 
 TEST_F(MenuSelectorTest, AnEntryLongerThanTheTextWidthRunsOverTheSide) {
   const std::string long_entry(32, 'W');
-  ASSERT_FALSE(h.call([&] { 
+  ASSERT_FALSE(h.call([&] {
     const std::string_view items[] = {"A", long_entry};
     select_from_menu(h.console, items);
-   }));
+  }));
   EXPECT_EQ(h.text(11, 23, 61, 1), "  2  - " + long_entry);
 }
 

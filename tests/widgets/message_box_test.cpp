@@ -55,7 +55,8 @@ TEST_F(MessageBoxTest, BoxOnRowsElevenToFourteen) {
     int bottom_fg = 15;
     if (col == 20) top = 0xDA, bottom = 0xC0;
     if (col == 60) top = 0xBF, bottom = 0xD9;
-    if (col >= 34 && col <= 46) bottom = static_cast<std::uint8_t>(prompt[static_cast<std::size_t>(col - 34)]), bottom_fg = 7;
+    if (col >= 34 && col <= 46)
+      bottom = static_cast<std::uint8_t>(prompt[static_cast<std::size_t>(col - 34)]), bottom_fg = 7;
     expect_cell(h.cell(10, col, 1), top, 15, 4, "top edge " + at);
     expect_cell(h.cell(15, col, 1), bottom, bottom_fg, 4, "bottom edge " + at);
   }
@@ -74,7 +75,8 @@ TEST_F(MessageBoxTest, BoxOnRowsElevenToFourteen) {
   for (int row = 11; row <= 16; ++row) {
     for (int col : {61, 62}) expect_cell(h.cell(row, col, 1), 0xDB, 8, 4, "shadow side row " + std::to_string(row));
   }
-  for (int col = 22; col <= 61; ++col) expect_cell(h.cell(16, col, 1), 0xDB, 8, 4, "shadow edge col " + std::to_string(col));
+  for (int col = 22; col <= 61; ++col)
+    expect_cell(h.cell(16, col, 1), 0xDB, 8, 4, "shadow edge col " + std::to_string(col));
 
   // Around the box and its shadow page 0's picture shows through.
   for (auto [row, col] : {std::pair{10, 61}, {10, 19}, {16, 21}, {16, 63}, {11, 63}, {17, 40}, {9, 40}}) {
@@ -98,23 +100,21 @@ TEST_P(MessageBoxCentringTest, LinesStartAtTheHalfwayRoundedColumn) {
   const std::string text = c.text;
   ASSERT_FALSE(show(text, text));
   const int n = static_cast<int>(text.size());
-  EXPECT_EQ(h.text(12, 21, 59, 1),
-            std::string(static_cast<std::size_t>(c.line1_column - 21), '\0') + text +
-                std::string(static_cast<std::size_t>(59 - c.line1_column - n + 1), '\0'));
-  EXPECT_EQ(h.text(13, 21, 59, 1),
-            std::string(static_cast<std::size_t>(c.line2_column - 21), '\0') + text +
-                std::string(static_cast<std::size_t>(59 - c.line2_column - n + 1), '\0'));
+  EXPECT_EQ(h.text(12, 21, 59, 1), std::string(static_cast<std::size_t>(c.line1_column - 21), '\0') + text +
+                                       std::string(static_cast<std::size_t>(59 - c.line1_column - n + 1), '\0'));
+  EXPECT_EQ(h.text(13, 21, 59, 1), std::string(static_cast<std::size_t>(c.line2_column - 21), '\0') + text +
+                                       std::string(static_cast<std::size_t>(59 - c.line2_column - n + 1), '\0'));
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramTexts, MessageBoxCentringTest,
-                         ::testing::Values(Centring{"Empty", "", 40, 41}, Centring{"Quit", "Quit (y/N)?", 34, 36},
-                                           Centring{"SoundOn", "Sound now ON", 34, 35},
-                                           Centring{"SoundOff", "Sound now OFF", 34, 34},
-                                           Centring{"Printer", "Printer not ready", 32, 32},
-                                           Centring{"AbortRetry", "Abort or Retry (a/R)?", 30, 30},
-                                           Centring{"Maximum", "Maximum is 100 per session", 27, 28},
-                                           Centring{"SpeedRange", "Number from 1 to 100 only...", 26, 27}),
-                         [](const ::testing::TestParamInfo<Centring>& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ProgramTexts, MessageBoxCentringTest,
+    ::testing::Values(Centring{"Empty", "", 40, 41}, Centring{"Quit", "Quit (y/N)?", 34, 36},
+                      Centring{"SoundOn", "Sound now ON", 34, 35}, Centring{"SoundOff", "Sound now OFF", 34, 34},
+                      Centring{"Printer", "Printer not ready", 32, 32},
+                      Centring{"AbortRetry", "Abort or Retry (a/R)?", 30, 30},
+                      Centring{"Maximum", "Maximum is 100 per session", 27, 28},
+                      Centring{"SpeedRange", "Number from 1 to 100 only...", 26, 27}),
+    [](const ::testing::TestParamInfo<Centring>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MessageBoxTest, ThreeRowBoxOfTheSpeedNotice) {
   ASSERT_FALSE(show("Number from 1 to 100 only...", "", 10, 12));
@@ -152,11 +152,11 @@ TEST_P(MessageBoxKeyTest, TheClosingKeyComesBackAndReadsUpperCased) {
   EXPECT_EQ(std::string(1, key.upper_character()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeyTest,
-                         ::testing::Values(KeyCase{"y", "Y"}, KeyCase{"a", "A"}, KeyCase{"Y", "Y"},
-                                           KeyCase{"7", "7"}, KeyCase{"?", "?"}, KeyCase{"\r", "\r"},
-                                           KeyCase{"\x82", "\x82"}),
-                         [](const ::testing::TestParamInfo<KeyCase>& param_info) { return "Key" + std::to_string(param_info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MessageBoxKeyTest,
+    ::testing::Values(KeyCase{"y", "Y"}, KeyCase{"a", "A"}, KeyCase{"Y", "Y"}, KeyCase{"7", "7"}, KeyCase{"?", "?"},
+                      KeyCase{"\r", "\r"}, KeyCase{"\x82", "\x82"}),
+    [](const ::testing::TestParamInfo<KeyCase>& param_info) { return "Key" + std::to_string(param_info.index); });
 
 TEST_F(MessageBoxTest, AKeyWithoutACharacterGivesCodeZero) {
   h.host.press_scan(scan::down);

@@ -63,21 +63,33 @@ bool one_session(int round) {
 
   double announced = 0, get_ready = 0, word_screen = 0, word_shown = 0, squares = 0;
   t.send("1\r");
-  if (!moment(t, [&] { return t.shows("OK, we'll do"); }, announced)) return fail("no announcement");
+  if (!moment(
+          t, [&] { return t.shows("OK, we'll do"); }, announced))
+    return fail("no announcement");
   // GET READY blinks: its first picture, shown or blinked off, by its colour.
   const int yellow = orthix::testing::terminal_colour(orthix::testing::kYellow);
-  if (!moment(t, [&] { return t.cell(18, 34).foreground == yellow; }, get_ready))
+  if (!moment(
+          t, [&] { return t.cell(18, 34).foreground == yellow; }, get_ready))
     return fail("no GET READY");
-  if (!moment(t, [&] { return t.shows("W o r d   #"); }, word_screen)) return fail("no word screen");
+  if (!moment(
+          t, [&] { return t.shows("W o r d   #"); }, word_screen))
+    return fail("no word screen");
   std::optional<orthix::testing::ShownWord> word;
-  if (!moment(t, [&] { return (word = orthix::testing::word_in_bar(row_cells(t, 12))).has_value(); }, word_shown))
+  if (!moment(
+          t, [&] { return (word = orthix::testing::word_in_bar(row_cells(t, 12))).has_value(); }, word_shown))
     return fail("no word");
-  if (!moment(t, [&] { return t.shows("\u25A0"); }, squares)) return fail("no squares");
+  if (!moment(
+          t, [&] { return t.shows("\u25A0"); }, squares))
+    return fail("no squares");
 
   double very_good = 0, legend = 0;
   t.send(word->letters + "\r");
-  if (!moment(t, [&] { return t.shows("V e r y   g o o d !"); }, very_good)) return fail("no Very good!");
-  if (!moment(t, [&] { return t.shows("[ Q ] =   Q u i t"); }, legend)) return fail("no legend");
+  if (!moment(
+          t, [&] { return t.shows("V e r y   g o o d !"); }, very_good))
+    return fail("no Very good!");
+  if (!moment(
+          t, [&] { return t.shows("[ Q ] =   Q u i t"); }, legend))
+    return fail("no legend");
 
   std::printf("round %d (word \"%s\")\n", round, word->letters.c_str());
   report("  sleep_seconds 2 and the tones (36 + 8)", get_ready - announced, 44);

@@ -29,7 +29,7 @@ class PrivateStateHome : public ::testing::Environment {
   std::filesystem::path dir_;
 };
 
-[[maybe_unused]] ::testing::Environment* const kPrivateStateHome =
-    ::testing::AddGlobalTestEnvironment(new PrivateStateHome);
+[[maybe_unused]] ::testing::Environment* const kPrivateStateHome = ::testing::AddGlobalTestEnvironment(
+    new PrivateStateHome);
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -77,9 +77,11 @@ PtyTerminal::PtyTerminal(Options options) : rows_(options.rows), columns_(option
   vterm_screen_reset(screen_, 1);
   // Answers to the program's queries go back over the line.
   vterm_output_set_callback(
-      vt_, [](const char* s, size_t len, void* user) {
+      vt_,
+      [](const char* s, size_t len, void* user) {
         const int fd = *static_cast<int*>(user);
-        if (fd >= 0) [[maybe_unused]] ssize_t n = ::write(fd, s, len);
+        if (fd >= 0) [[maybe_unused]]
+          ssize_t n = ::write(fd, s, len);
       },
       &master_);
 
@@ -119,11 +121,20 @@ PtyTerminal::~PtyTerminal() {
 int Callbacks::settermprop(VTermProp prop, VTermValue* value, void* user) {
   auto& e = *static_cast<PtyTerminal::Events*>(user);
   switch (prop) {
-    case VTERM_PROP_ALTSCREEN: e.alternate_screen = value->boolean != 0; break;
-    case VTERM_PROP_CURSORVISIBLE: e.cursor_visible = value->boolean != 0; break;
-    case VTERM_PROP_CURSORBLINK: e.cursor_blink = value->boolean != 0; break;
-    case VTERM_PROP_CURSORSHAPE: e.cursor_shape = value->number; break;
-    default: break;
+    case VTERM_PROP_ALTSCREEN:
+      e.alternate_screen = value->boolean != 0;
+      break;
+    case VTERM_PROP_CURSORVISIBLE:
+      e.cursor_visible = value->boolean != 0;
+      break;
+    case VTERM_PROP_CURSORBLINK:
+      e.cursor_blink = value->boolean != 0;
+      break;
+    case VTERM_PROP_CURSORSHAPE:
+      e.cursor_shape = value->number;
+      break;
+    default:
+      break;
   }
   return 1;
 }

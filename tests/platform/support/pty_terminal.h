@@ -51,8 +51,7 @@ class PtyTerminal {
     int columns = 80;
     std::vector<std::string> arguments;
     // Variables set (or, with an empty value, removed) for the program.
-    std::vector<std::pair<std::string, std::string>> environment = {{"TERM", "xterm-256color"},
-                                                                    {"LANG", "C.UTF-8"}};
+    std::vector<std::pair<std::string, std::string>> environment = {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}};
     std::string program;  // empty: the built orthix
   };
 

@@ -13,8 +13,8 @@ namespace {
 
 bool same(const RowCells& a, const RowCells& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ScreenCell& x, const ScreenCell& y) {
-    return x.glyph == y.glyph && x.foreground == y.foreground && x.background == y.background &&
-           x.blink == y.blink && x.bold == y.bold && x.reverse == y.reverse;
+    return x.glyph == y.glyph && x.foreground == y.foreground && x.background == y.background && x.blink == y.blink &&
+           x.bold == y.bold && x.reverse == y.reverse;
   });
 }
 

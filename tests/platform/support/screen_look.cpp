@@ -70,9 +70,9 @@ std::optional<std::string> mismatch(const PtyTerminal& t, const Look& look, Widt
   const std::string problem = first_difference([&](int x) { return t.cell(look.row, x); }, look, width);
   if (problem.empty()) return std::nullopt;
   const int last = look.column + static_cast<int>(characters(look.text).size()) - 1;
-  return "row " + std::to_string(look.row) + " from column " + std::to_string(look.column) + ": wanted \"" +
-         look.text + "\" in " + std::to_string(look.foreground) + " on " + std::to_string(look.background) +
-         ", shows \"" + pc_text(t, look.row, look.column, last, width) + "\"; " + problem;
+  return "row " + std::to_string(look.row) + " from column " + std::to_string(look.column) + ": wanted \"" + look.text +
+         "\" in " + std::to_string(look.foreground) + " on " + std::to_string(look.background) + ", shows \"" +
+         pc_text(t, look.row, look.column, last, width) + "\"; " + problem;
 }
 
 bool row_shows(const RowCells& cells, const Look& look, Width width) {
@@ -136,8 +136,7 @@ bool blinks(PtyTerminal& t, int row, int column, char32_t glyph, int still_row, 
       [&] {
         const ScreenCell c = t.cell(row, x);
         const ScreenCell s = t.cell(still_row, terminal_column(still_column, width));
-        moved = moved || s.glyph != still.glyph || s.foreground != still.foreground ||
-                s.background != still.background;
+        moved = moved || s.glyph != still.glyph || s.foreground != still.foreground || s.background != still.background;
         if (c.background == background) {
           shown = shown || c.glyph == glyph;
           blank = blank || c.glyph == U' ';
@@ -145,8 +144,8 @@ bool blinks(PtyTerminal& t, int row, int column, char32_t glyph, int still_row, 
         return shown && blank;
       },
       timeout_seconds);
-  EXPECT_TRUE(both) << "row " << row << ", column " << column << ": seen with its glyph " << shown
-                    << ", seen blank " << blank;
+  EXPECT_TRUE(both) << "row " << row << ", column " << column << ": seen with its glyph " << shown << ", seen blank "
+                    << blank;
   EXPECT_FALSE(moved) << "row " << still_row << ", column " << still_column << " changed meanwhile";
   return both && !moved;
 }

@@ -15,9 +15,8 @@
 namespace orthix::testing {
 
 // PC colours.
-inline constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
-                     kLightGrey = 7, kDarkGrey = 8, kLightGreen = 10, kLightCyan = 11, kLightRed = 12, kYellow = 14,
-                     kWhite = 15;
+inline constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6, kLightGrey = 7,
+                     kDarkGrey = 8, kLightGreen = 10, kLightCyan = 11, kLightRed = 12, kYellow = 14, kWhite = 15;
 inline constexpr int kAnyColour = -1;
 
 enum class Width { eighty, forty };
@@ -26,7 +25,7 @@ enum class Width { eighty, forty };
 struct Look {
   int row;
   int column;
-  std::string text;  // UTF-8, one glyph a PC cell
+  std::string text;             // UTF-8, one glyph a PC cell
   int foreground = kAnyColour;  // 0-15
   int background = kAnyColour;  // 0-7
 };

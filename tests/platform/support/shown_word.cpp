@@ -12,10 +12,10 @@ std::optional<ShownWord> word_in_bar(const RowCells& cells) {
   for (int pc = 10; pc <= 29; ++pc) {
     const ScreenCell& left = cells[static_cast<std::size_t>(2 * pc - 2)];
     const ScreenCell& right = cells[static_cast<std::size_t>(2 * pc - 1)];
-    const bool bar = left.glyph == U'█' && right.glyph == U'█' && left.foreground == grey &&
-                     left.background == blue && right.background == blue;
-    const bool letter = left.glyph >= U'a' && left.glyph <= U'z' && right.glyph == U' ' &&
-                        left.foreground == black && left.background == grey && right.background == grey;
+    const bool bar = left.glyph == U'█' && right.glyph == U'█' && left.foreground == grey && left.background == blue &&
+                     right.background == blue;
+    const bool letter = left.glyph >= U'a' && left.glyph <= U'z' && right.glyph == U' ' && left.foreground == black &&
+                        left.background == grey && right.background == grey;
     if (letter) {
       if (word.column == 0) word.column = pc;
       if (pc != word.column + static_cast<int>(word.letters.size())) return std::nullopt;
