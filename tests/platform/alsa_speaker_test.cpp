@@ -22,9 +22,12 @@
 #include "platform/silent_speaker.h"
 #include "platform/speaker_on_demand.h"
 #include "tests/platform/support/clock_tick.h"
+#include "tests/platform/support/temporary_folder.h"
 
 namespace orthix {
 namespace {
+
+using testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 
@@ -35,9 +38,6 @@ using testing::kTick;
 class AlsaConfigured : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orthix-alsa-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     if (const char* old = std::getenv("ALSA_CONFIG_PATH")) old_config_ = old;
   }
   void TearDown() override {
@@ -46,7 +46,6 @@ class AlsaConfigured : public ::testing::Test {
     } else {
       unsetenv("ALSA_CONFIG_PATH");
     }
-    fs::remove_all(dir_);
   }
 
   // A new file each time: ALSA reloads its configuration only when the list
@@ -64,7 +63,8 @@ class AlsaConfigured : public ::testing::Test {
     return wav;
   }
 
-  fs::path dir_;
+  TemporaryFolder folder_{"orthix-alsa"};
+  const fs::path dir_ = folder_.path();
   int configs_ = 0;
   std::optional<std::string> old_config_;
 };

@@ -25,10 +25,13 @@
 #include "tests/platform/support/clock_tick.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
+#include "tests/platform/support/temporary_folder.h"
 #include "tests/support/headless_host.h"
 
 namespace orthix {
 namespace {
+
+using testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -37,19 +40,14 @@ using namespace std::chrono_literals;
 // itself ignores it, so a device that goes away is an error, not the end.
 class DeviceFaults : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orthix-faults-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    old_pipe_ = signal(SIGPIPE, SIG_IGN);
-  }
+  void SetUp() override { old_pipe_ = signal(SIGPIPE, SIG_IGN); }
   void TearDown() override {
     signal(SIGPIPE, old_pipe_);
     unsetenv("ALSA_CONFIG_PATH");
-    fs::remove_all(dir_);
   }
 
-  fs::path dir_;
+  TemporaryFolder folder_{"orthix-faults"};
+  const fs::path dir_ = folder_.path();
   void (*old_pipe_)(int) = SIG_DFL;
 };
 

@@ -21,9 +21,12 @@
 
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
+#include "tests/platform/support/temporary_folder.h"
 
 namespace orthix {
 namespace {
+
+using testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 using testing::PtyTerminal;
@@ -139,9 +142,6 @@ TEST(DevicesAtUse, APrintServerThatNeverAnswersDoesNotHoldUpTheFirstPicture) {
 class StuckSoundSink : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orthix-sink-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     std::ofstream(dir_ / "asound.conf") << "pcm.!default {\n  type file\n  slave { pcm { type null } }\n"
                                            "  file \"|echo $$ > "
                                         << (dir_ / "sink.pid").string()
@@ -151,8 +151,6 @@ class StuckSoundSink : public ::testing::Test {
   }
   void TearDown() override {
     if (sink_ > 0) kill(sink_, SIGKILL);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
   }
 
   // The sink's process id once it has noted it.
@@ -176,7 +174,8 @@ class StuckSoundSink : public ::testing::Test {
   }
 
   QuietDevices quiet_;
-  fs::path dir_;
+  TemporaryFolder folder_{"orthix-sink"};
+  const fs::path dir_ = folder_.path();
   PtyTerminal::Options options_;
   pid_t sink_ = -1;
 };

@@ -15,8 +15,12 @@
 #include <future>
 #include <string>
 
+#include "tests/platform/support/temporary_folder.h"
+
 namespace orthix {
 namespace {
+
+using testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -45,9 +49,6 @@ TEST(ParallelPortPrinter, NoPortNoPrinter) { EXPECT_EQ(ParallelPortPrinter::open
 class PipePort : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orthix-lp-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     path_ = dir_ / "lp0";
     ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
     reader_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
@@ -55,7 +56,6 @@ class PipePort : public ::testing::Test {
   }
   void TearDown() override {
     if (reader_ >= 0) close(reader_);
-    fs::remove_all(dir_);
   }
 
   // Reads until `count` bytes have come or `limit` has passed.
@@ -86,7 +86,8 @@ class PipePort : public ::testing::Test {
     return true;
   }
 
-  fs::path dir_;
+  TemporaryFolder folder_{"orthix-lp"};
+  const fs::path dir_ = folder_.path();
   fs::path path_;
   int reader_ = -1;
 };

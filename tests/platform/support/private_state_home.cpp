@@ -5,28 +5,22 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <stdexcept>
-#include <string>
-#include <system_error>
+#include <memory>
+
+#include "tests/platform/support/temporary_folder.h"
 
 namespace {
 
 class PrivateStateHome : public ::testing::Environment {
  public:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orthix-test-state-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    dir_ = pattern;
-    setenv("XDG_STATE_HOME", dir_.c_str(), 1);
+    folder_ = std::make_unique<orthix::testing::TemporaryFolder>("orthix-test-state");
+    setenv("XDG_STATE_HOME", folder_->path().c_str(), 1);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+  void TearDown() override { folder_.reset(); }
 
  private:
-  std::filesystem::path dir_;
+  std::unique_ptr<orthix::testing::TemporaryFolder> folder_;
 };
 
 [[maybe_unused]] ::testing::Environment* const kPrivateStateHome = ::testing::AddGlobalTestEnvironment(

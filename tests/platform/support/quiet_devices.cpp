@@ -9,19 +9,13 @@
 
 namespace orthix::testing {
 
-QuietDevices::QuietDevices() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orthix-quiet-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-  dir_ = pattern;
+QuietDevices::QuietDevices() : folder_("orthix-quiet"), dir_(folder_.path()) {
   std::filesystem::create_directories(dir_ / "home");
   std::filesystem::create_directories(dir_ / "cups");
   std::ofstream(dir_ / "asound.conf") << "pcm.!default {\n  type null\n}\n";
 }
 
-QuietDevices::~QuietDevices() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
-}
+QuietDevices::~QuietDevices() = default;
 
 PtyTerminal::Options QuietDevices::options() const {
   PtyTerminal::Options o;

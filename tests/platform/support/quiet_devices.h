@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tests/platform/support/pty_terminal.h"
+#include "tests/platform/support/temporary_folder.h"
 
 namespace orthix::testing {
 
@@ -22,6 +23,7 @@ class QuietDevices {
   PtyTerminal::Options options() const;
 
  private:
+  TemporaryFolder folder_;
   std::filesystem::path dir_;
 };
 

@@ -11,23 +11,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/platform/support/temporary_folder.h"
+
 namespace orthix::testing {
 
 class TemporaryState {
  public:
-  TemporaryState() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orthix-state-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    dir_ = pattern;
+  TemporaryState() : folder_("orthix-state"), dir_(folder_.path()) {
     chmod(dir_.c_str(), 0755);  // a test may run the program as another user
   }
-  ~TemporaryState() {
-    std::error_code ignored;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  TemporaryState(const TemporaryState&) = delete;
-  TemporaryState& operator=(const TemporaryState&) = delete;
 
   std::string dir() const { return dir_.string(); }
   std::string history_file() const { return (dir_ / "orthix" / "history.sqlite").string(); }
@@ -35,6 +27,7 @@ class TemporaryState {
   void set_for_this_process() const { setenv("XDG_STATE_HOME", dir_.c_str(), 1); }
 
  private:
+  TemporaryFolder folder_;
   std::filesystem::path dir_;
 };
 
