@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,7 @@
 #include "console/host.h"
 #include "platform/fatal_signal_restore.h"
 #include "platform/frame_diff.h"
+#include "platform/legacy_glyphs.h"
 #include "platform/pc_palette.h"
 #include "platform/terminal_frame.h"
 
@@ -35,15 +37,29 @@ namespace orthix {
 static std::optional<std::string> terminal_type_problem();
 namespace {
 
-// ncursesw needs a UTF-8 character type to draw the glyphs; where the user's
-// locale has none (LANG unset, C, POSIX) the terminal is taken as UTF-8.
-void choose_utf8_locale() {
+// The user's locale, for the character set the terminal is drawn in. ncursesw
+// draws every glyph where it is UTF-8; where the locale has no character set
+// of its own (LANG unset, C, POSIX) the terminal is taken as UTF-8 as well.
+// True where the locale's own, narrower set is kept: glyphs it lacks are then
+// drawn from the terminal's line-drawing set or as ASCII.
+bool choose_locale() {
   std::setlocale(LC_ALL, "");
   const char* codeset = nl_langinfo(CODESET);
-  if (codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0) return;
+  if (codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0) return false;
+  const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+  const bool plain = ctype == nullptr || std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0;
+  if (!plain) return true;
   for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
-    if (std::setlocale(LC_CTYPE, name) != nullptr) return;
+    if (std::setlocale(LC_CTYPE, name) != nullptr) return false;
   }
+  return false;
+}
+
+// Whether the locale's character set has the character.
+bool locale_writes(char32_t glyph) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, static_cast<wchar_t>(glyph), &state) != static_cast<std::size_t>(-1);
 }
 
 const char* terminfo_string(const char* name) {
@@ -77,6 +93,7 @@ struct TerminalScreen::State {
   termios saved_modes{};
   bool have_saved_modes = false;
   bool restored = false;
+  bool narrow_charset = false;  // the locale's character set is not UTF-8 (see choose_locale)
 
   // --- the picture ---
   Picture picture{};
@@ -100,7 +117,7 @@ struct TerminalScreen::State {
   void open() {
     if (const std::optional<std::string> problem = terminal_type_problem()) throw std::runtime_error(*problem);
     have_saved_modes = tcgetattr(STDIN_FILENO, &saved_modes) == 0;
-    choose_utf8_locale();
+    narrow_charset = choose_locale();
     screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) throw std::runtime_error("the terminal cannot be set up");
     set_term(screen);
@@ -240,7 +257,19 @@ struct TerminalScreen::State {
         if (cell.foreground >= 8) attributes |= A_BOLD;
         break;
     }
-    const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+    char32_t glyph = cell.glyph;
+    if (narrow_charset && glyph >= 0x80 && !locale_writes(glyph)) {
+      // The terminal's line-drawing letter where its acsc has it, else ASCII.
+      const LegacyGlyph stand_in = legacy_glyph(glyph);
+      const auto letter = static_cast<unsigned char>(stand_in.line_drawing);
+      if (letter != 0 && (acs_map[letter] & A_ALTCHARSET) != 0) {
+        glyph = letter;
+        attributes |= A_ALTCHARSET;
+      } else {
+        glyph = static_cast<unsigned char>(stand_in.ascii);
+      }
+    }
+    const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
     cchar_t c{};
     setcchar(&c, text, attributes, pair, nullptr);
     mvwadd_wch(stdscr, row, column, &c);  // the last cell of the screen reports an error but is drawn

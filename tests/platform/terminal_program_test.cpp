@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -370,6 +372,82 @@ TEST(TerminalProgram, WorksInTheCLocale) {
   ASSERT_TRUE(t.wait_for([&] { return t.cell(2, 25).glyph == U'╓'; }));
   EXPECT_EQ(t.text(2, 25, 28), "╓──╖");
 }
+
+// A Latin-1 locale of the test's own, made with localedef in a private
+// folder (LOCPATH) so the machine's locales stay as they are. Empty when it
+// cannot be made.
+std::string private_latin1_locales() {
+  // Made once for the test process and removed when it ends.
+  struct Folder {
+    std::string path;
+    Folder() {
+      std::string pattern = (std::filesystem::temp_directory_path() / "orthix-locale-XXXXXX").string();
+      if (mkdtemp(pattern.data()) == nullptr) return;
+      const std::string command = "localedef -i en_US -f ISO-8859-1 '" + pattern + "/en_US.ISO-8859-1' >/dev/null 2>&1";
+      const bool made = std::system(command.c_str()) == 0;
+      if (made) path = pattern;
+      else std::filesystem::remove_all(pattern);
+    }
+    ~Folder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
+
+// Under a Latin-1 locale frames and blocks arrive in the terminal's own
+// line-drawing set, shifted in as its terminfo entry says, and never as
+// UTF-8. The blocks of row 1: xterm's set has none (ASCII '#'), screen's has
+// one ('0', a block on the terminal; libvterm knows only the VT100 letters and
+// shows the letter). libvterm 0.1.4 misplaces a repeat (REP, which xterm's
+// entry has) that ends one column short of the margin, so xterm's menu is
+// read from the bytes and screen's, which has no REP, from the cells.
+struct NarrowTerminal {
+  const char* term;
+  const char* shift_in;  // smacs
+  char block;            // what a full block arrives as
+  bool menu_cells;       // the menu read back cell by cell
+};
+
+class NarrowLocale : public ::testing::TestWithParam<NarrowTerminal> {};
+
+TEST_P(NarrowLocale, GetsTheTerminalsLineDrawingSet) {
+  const NarrowTerminal& n = GetParam();
+  const std::string locales = private_latin1_locales();
+  ASSERT_FALSE(locales.empty()) << "localedef could not make en_US.ISO-8859-1";
+  PtyTerminal::Options o = with_environment(
+      {{"TERM", n.term}, {"LANG", "en_US.ISO-8859-1"}, {"LC_ALL", ""}, {"LOCPATH", locales}});
+  o.utf8 = false;
+  PtyTerminal t(o);
+  // The first banner's ╓──╖ as single-line corners and a rule.
+  ASSERT_TRUE(t.wait_for([&] { return t.cell(2, 25).glyph == U'┌'; })) << t.row_text(2);
+  EXPECT_EQ(t.text(2, 25, 28), "┌──┐");
+  reach_menu(t);
+  if (n.menu_cells) {
+    // The menu's double frame in single lines, the bar of blocks above it.
+    EXPECT_EQ(t.cell(9, 22).glyph, U'┌');
+    EXPECT_EQ(t.cell(9, 59).glyph, U'┐');
+    EXPECT_EQ(t.cell(12, 22).glyph, U'│');
+    EXPECT_EQ(t.cell(15, 22).glyph, U'└');
+    EXPECT_EQ(t.cell(15, 59).glyph, U'┘');
+    EXPECT_EQ(t.cell(1, 1).glyph, static_cast<char32_t>(n.block));
+    EXPECT_EQ(t.cell(1, 1).background, kBlue);
+  }
+  const std::string& bytes = t.transcript();
+  EXPECT_NE(bytes.find(n.shift_in), std::string::npos);
+  EXPECT_NE(bytes.find("lqqk"), std::string::npos);                   // the banner's top
+  EXPECT_NE(bytes.find(std::string(2, n.block)), std::string::npos);  // the menu's shadow
+  // No UTF-8 at all: box drawing, blocks and shades would start with 0xE2.
+  EXPECT_EQ(bytes.find('\xe2'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, NarrowLocale,
+    ::testing::Values(NarrowTerminal{"xterm-256color", "\x1b(0", '#', false},
+                      NarrowTerminal{"screen-256color", "\x0e", '0', true}),
+    [](const auto& param_info) { return std::string(param_info.index == 0 ? "Xterm" : "Screen"); });
 
 TEST(TerminalProgram, EightColourTerminalGetsTheNearestAnsiColours) {
   PtyTerminal t(with_environment({{"TERM", "xterm"}, {"LANG", "C.UTF-8"}}));

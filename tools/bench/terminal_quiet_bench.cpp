@@ -23,10 +23,14 @@ double seconds_now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Processor seconds and context switches (wake-ups) of every thread so far.
+// Processor seconds and context switches (wake-ups) of every thread so far;
+// of those, the voluntary ones are the waits that ended (the program slept
+// and was woken), the rest preemptions while it ran (on a pty, often the
+// reader of what it has just written taking the processor).
 struct Usage {
   double cpu = 0;
   long wakeups = 0;
+  long sleeps_ended = 0;
 };
 
 Usage usage(pid_t pid) {
@@ -39,7 +43,9 @@ Usage usage(pid_t pid) {
     std::ifstream status(task.path() / "status");
     for (std::string line; std::getline(status, line);) {
       if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
-        u.wakeups += std::stol(line.substr(line.find(':') + 1));
+        const long n = std::stol(line.substr(line.find(':') + 1));
+        u.wakeups += n;
+        if (line[0] == 'v') u.sleeps_ended += n;
       }
     }
   }
@@ -67,7 +73,8 @@ double settle(PtyTerminal& t, double quiet) {
 }
 
 struct Figures {
-  double wakeups_per_second = 0, idle_cpu_percent = 0, arrow_bytes = 0, paste_bytes = 0, paste_ms = 0;
+  double wakeups_per_second = 0, sleeps_per_second = 0, idle_cpu_percent = 0, arrow_bytes = 0, paste_bytes = 0,
+         paste_ms = 0;
   double resize_cpu_ms = 0, letter_bytes = 0;
   bool ok = false;
 };
@@ -106,6 +113,7 @@ Figures measure(const std::string& program, bool is_orthix, double idle_seconds)
   const Usage u1 = usage(t.pid());
   const double idle = seconds_now() - t0;
   f.wakeups_per_second = static_cast<double>(u1.wakeups - u0.wakeups) / idle;
+  f.sleeps_per_second = static_cast<double>(u1.sleeps_ended - u0.sleeps_ended) / idle;
   f.idle_cpu_percent = 100.0 * (u1.cpu - u0.cpu) / idle;
 
   // One Down arrow at a time.
@@ -191,6 +199,8 @@ int main(int argc, char** argv) {
   char idle[64];
   std::snprintf(idle, sizeof idle, "wake-ups a second, open menu, %.0f s", seconds);
   line(idle, orthix.wakeups_per_second, c.wakeups_per_second, cpp.wakeups_per_second, "%10.1f");
+  line("  of them waits ended (voluntary)", orthix.sleeps_per_second, c.sleeps_per_second, cpp.sleeps_per_second,
+       "%10.1f");
   std::snprintf(idle, sizeof idle, "CPU %% of one core, open menu, %.0f s", seconds);
   line(idle, orthix.idle_cpu_percent, c.idle_cpu_percent, cpp.idle_cpu_percent, "%10.3f");
   line("bytes for one menu arrow (median of 20)", orthix.arrow_bytes, c.arrow_bytes, cpp.arrow_bytes, "%10.0f");

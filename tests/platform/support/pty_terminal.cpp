@@ -64,7 +64,7 @@ struct Callbacks {
 
 PtyTerminal::PtyTerminal(Options options) : rows_(options.rows), columns_(options.columns) {
   vt_ = vterm_new(rows_, columns_);
-  vterm_set_utf8(vt_, 1);
+  vterm_set_utf8(vt_, options.utf8 ? 1 : 0);
   screen_ = vterm_obtain_screen(vt_);
   vterm_screen_enable_altscreen(screen_, 1);
   static const VTermScreenCallbacks callbacks = [] {

@@ -53,6 +53,9 @@ class PtyTerminal {
     // Variables set (or, with an empty value, removed) for the program.
     std::vector<std::pair<std::string, std::string>> environment = {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}};
     std::string program;  // empty: the built orthix
+    // The terminal's character set: UTF-8, or (false) one byte a character
+    // as a Latin-1 terminal has it.
+    bool utf8 = true;
   };
 
   explicit PtyTerminal(Options options);
