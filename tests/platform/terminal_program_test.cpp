@@ -411,6 +411,8 @@ struct NarrowTerminal {
   bool menu_cells;       // the menu read back cell by cell
 };
 
+void PrintTo(const NarrowTerminal& n, std::ostream* os) { *os << n.term; }
+
 class NarrowLocale : public ::testing::TestWithParam<NarrowTerminal> {};
 
 TEST_P(NarrowLocale, GetsTheTerminalsLineDrawingSet) {

@@ -3,6 +3,9 @@
 // after another key.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "printer_flow_fixture.h"
 
 namespace orthix {
@@ -61,6 +64,12 @@ struct RefusalCase {
   bool returns;         // the procedure returned (else it waits for a key)
 };
 
+// The case by its keys and refusals, where a test name shows its parameter.
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.refusals << " refused, then";
+  for (const char* k = c.keys; *k != '\0'; ++k) *os << ' ' << (*k == '\r' ? "Enter" : std::string(1, *k));
+}
+
 class RefusedPrintout : public PrinterFlow, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedPrintout, BringsUpPrinterNotReadyAndKeepsTheWords) {
@@ -88,11 +97,13 @@ TEST_P(RefusedPrintout, BringsUpPrinterNotReadyAndKeepsTheWords) {
   EXPECT_EQ(host.keys_left(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedPrintout,
-                         ::testing::Values(RefusalCase{"\ra", 1, 0, true},       // refused, abort
-                                           RefusalCase{"\rr\r", 1, 1, true},     // refused, retry prints
-                                           RefusalCase{"\rr\rr\r", 2, 1, true},  // refused twice
-                                           RefusalCase{"\rr", 1, 0, false}));    // retry waits for a key
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedPrintout,
+    ::testing::Values(RefusalCase{"\ra", 1, 0, true},       // refused, abort
+                      RefusalCase{"\rr\r", 1, 1, true},     // refused, retry prints
+                      RefusalCase{"\rr\rr\r", 2, 1, true},  // refused twice
+                      RefusalCase{"\rr", 1, 0, false}),     // retry waits for a key
+    [](const ::testing::TestParamInfo<RefusalCase>& param_info) { return "case" + std::to_string(param_info.index); });
 
 }  // namespace
 }  // namespace orthix
