@@ -22,6 +22,7 @@
 #include "app/word_file.h"
 #include "console/console.h"
 #include "console/program_exit.h"
+#include "console/voice.h"
 #include "platform/child_signal_mask.h"
 #include "platform/history_location.h"
 #include "platform/real_devices.h"
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
   int status = 0;
   const char* farewell = nullptr;
   try {
-    orthix::TerminalHost host(*speaker, *printer);
+    orthix::NoVoice voice;
+    orthix::TerminalHost host(*speaker, *printer, voice);
     try {
       orthix::Console console(host);
       status = orthix::run_program(console, record, log);

@@ -5,12 +5,15 @@ namespace orthix {
 namespace {
 
 constexpr std::string_view kWordsOption = "--words";
+constexpr std::string_view kVoiceOption = "--voice";
+constexpr const char* kAlone = "--help, --version, --print-words and --voices go alone";
 
 std::optional<CommandLine::Action> answer_named(std::string_view argument) {
   if (argument == "--help") return CommandLine::Action::help;
   if (argument == "--version") return CommandLine::Action::version;
   if (argument == "--print-words") return CommandLine::Action::print_words;
   if (argument == "--history") return CommandLine::Action::history;
+  if (argument == "--voices") return CommandLine::Action::voices;
   return std::nullopt;
 }
 
@@ -28,16 +31,20 @@ bool read_switch(std::string_view argument, CommandLine& line) {
   return true;
 }
 
+bool drill_options(const CommandLine& line) {
+  return line.words_file || line.review || !line.keep_history || line.spoken != SpokenWords::off || line.voice;
+}
+
 // The combinations that make no sense, or "" when the line is sound.
 std::string clash(const CommandLine& line) {
   using Action = CommandLine::Action;
   if (line.action == Action::history) {
-    if (line.words_file || line.review || !line.keep_history) return "--history goes alone (or with --csv)";
+    if (drill_options(line)) return "--history goes alone (or with --csv)";
     return "";
   }
   if (line.csv) return "--csv goes with --history";
-  if (line.action != Action::run && (line.words_file || line.review || !line.keep_history))
-    return "--help, --version and --print-words go alone";
+  if (line.action != Action::run && drill_options(line)) return kAlone;
+  if (line.voice && line.spoken == SpokenWords::off) return "--voice goes with --say or --dictation";
   if (line.review && line.words_file) return "--review and --words cannot go together";
   if (line.review && !line.keep_history) return "--review needs the history that --no-history leaves alone";
   return "";
@@ -50,11 +57,30 @@ std::variant<CommandLine, std::string> parse_command_line(std::span<const std::s
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (const auto action = answer_named(argument)) {
-      if (line.action != CommandLine::Action::run) return "--help, --version and --print-words go alone";
+      if (line.action != CommandLine::Action::run) return kAlone;
       line.action = *action;
       continue;
     }
     if (read_switch(argument, line)) continue;
+    if (argument == "--say" || argument == "--dictation") {
+      const SpokenWords asked = argument == "--say" ? SpokenWords::say : SpokenWords::dictation;
+      if (line.spoken != SpokenWords::off && line.spoken != asked) return "--say and --dictation cannot go together";
+      line.spoken = asked;
+      continue;
+    }
+    if (argument == kVoiceOption || argument.starts_with("--voice=")) {
+      std::string_view name;
+      if (argument == kVoiceOption) {
+        if (i + 1 == arguments.size()) return "--voice needs a voice name (see 'orthix --voices')";
+        name = arguments[++i];
+      } else {
+        name = argument.substr(kVoiceOption.size() + 1);
+      }
+      if (name.empty()) return "--voice needs a voice name (see 'orthix --voices')";
+      if (line.voice) return "--voice is given twice";
+      line.voice = std::string(name);
+      continue;
+    }
     std::optional<std::string_view> file;
     if (argument == kWordsOption) {
       if (i + 1 == arguments.size()) return "--words needs a file name";

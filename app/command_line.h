@@ -1,5 +1,6 @@
 // What the command line asks for: the drill (with the built-in list, an own
-// word file or the words to review), or one of the answers that end at once.
+// word file or the words to review; its words shown, said as well, or only
+// said), or one of the answers that end at once.
 #pragma once
 
 #include <optional>
@@ -8,15 +9,19 @@
 #include <string_view>
 #include <variant>
 
+#include "record/spoken_words.h"
+
 namespace orthix {
 
 struct CommandLine {
-  enum class Action { run, help, version, print_words, history };
+  enum class Action { run, help, version, print_words, history, voices };
   Action action = Action::run;
   std::optional<std::string> words_file;  // --words FILE
   bool csv = false;                       // --history --csv: every answer as CSV
   bool review = false;                    // --review: the words that still go wrong
   bool keep_history = true;               // false with --no-history: nothing read or written
+  SpokenWords spoken = SpokenWords::off;  // --say, --dictation
+  std::optional<std::string> voice;       // --voice NAME: the eSpeak NG voice
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 

@@ -106,6 +106,11 @@ void Console::play_tone(int frequency, double ticks) {
   speaker_free_at_ = start + seconds;
 }
 
+void Console::say(std::string_view word) {
+  present();
+  host_.voice().say(word);
+}
+
 void Console::beep() {
   if (host_.now() < speaker_free_at_) {
     wait_until(speaker_free_at_, false);

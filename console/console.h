@@ -84,6 +84,11 @@ class Console {
   // Stops any tone still sounding and empties the queue.
   void silence();
 
+  // --- the voice ------------------------------------------------------------
+  // Shows what was drawn and hands the word to the host's voice, which says
+  // it after the tones already started; returns at once.
+  void say(std::string_view word);
+
   // --- the printer ----------------------------------------------------------
   int printer_status();
   void printer_write_text(std::string_view text);

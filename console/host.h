@@ -1,5 +1,6 @@
 // The one narrow interface through which the console reaches the world:
-// the picture, key presses, the clocks, the speaker and the printer.
+// the picture, key presses, the clocks, the speaker, the voice and the
+// printer.
 // A real terminal host and a headless host on virtual time implement it.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "console/picture.h"
 #include "console/printer.h"
 #include "console/speaker.h"
+#include "console/voice.h"
 
 namespace orthix {
 
@@ -39,6 +41,8 @@ class Host {
 
   // The speaker that sounds the tones the console times.
   virtual Speaker& speaker() = 0;
+  // The voice that says the drill's words (none unless the run asks for it).
+  virtual Voice& voice() = 0;
   // The printer that takes each finished printout.
   virtual Printer& printer() = 0;
   // The terminal's bell (the full keyboard buffer, the line editor's refusals).

@@ -12,7 +12,8 @@
 
 namespace orthix {
 
-TerminalHost::TerminalHost(Speaker& speaker, Printer& printer) : speaker_(speaker), printer_(printer) {
+TerminalHost::TerminalHost(Speaker& speaker, Printer& printer, Voice& voice)
+    : speaker_(speaker), printer_(printer), voice_(voice) {
   screen_.open();
   input_.start([this](const char* name) { return screen_.capability(name); });
 }

@@ -9,6 +9,7 @@
 #include "console/host.h"
 #include "console/printer.h"
 #include "console/speaker.h"
+#include "console/voice.h"
 #include "platform/fatal_signal_restore.h"
 #include "platform/monotonic_clock.h"
 #include "platform/terminal_input.h"
@@ -29,7 +30,7 @@ class TerminalHost : public Host {
 
   // Takes over the terminal on standard input and output. Throws
   // std::runtime_error when the terminal type is unknown.
-  TerminalHost(Speaker& speaker, Printer& printer);
+  TerminalHost(Speaker& speaker, Printer& printer, Voice& voice);
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
@@ -47,6 +48,11 @@ class TerminalHost : public Host {
     show_deferred();
     return speaker_;
   }
+  // What was drawn is on view before a word is said.
+  Voice& voice() override {
+    show_deferred();
+    return voice_;
+  }
   Printer& printer() override { return printer_; }
   void ring_bell() override;
 
@@ -59,6 +65,7 @@ class TerminalHost : public Host {
   TerminalInput input_{clock_};
   Speaker& speaker_;
   Printer& printer_;
+  Voice& voice_;
   // A picture not drawn because more keys were already waiting: the next
   // one replaces it at once, unless the program waits first.
   std::optional<Picture> deferred_;

@@ -1,10 +1,11 @@
 // The program's whole record, split by how long each part lives: the word
-// source for the whole run, the settings and the last session's record until
-// the next start over.
+// source and whether the words are heard for the whole run, the settings and
+// the last session's record until the next start over.
 #pragma once
 
 #include "record/session_record.h"
 #include "record/settings.h"
+#include "record/spoken_words.h"
 #include "record/word_source.h"
 
 namespace orthix {
@@ -13,6 +14,7 @@ struct ProgramRecord {
   Settings settings;
   SessionRecord session;
   WordSource words;
+  SpokenWords spoken = SpokenWords::off;
 };
 
 }  // namespace orthix

@@ -15,25 +15,36 @@ std::variant<CommandLine, std::string> parse(std::vector<std::string_view> argum
   return parse_command_line(arguments);
 }
 
+CommandLine form(Action action, std::optional<std::string> file, bool csv, bool review, bool keep_history,
+                 SpokenWords spoken = SpokenWords::off, std::optional<std::string> voice = std::nullopt) {
+  return CommandLine{action, std::move(file), csv, review, keep_history, spoken, std::move(voice)};
+}
+
 TEST(CommandLine, ReadsEachForm) {
   struct Case {
     std::vector<std::string_view> arguments;
     CommandLine expected;
   };
   const Case cases[] = {
-      {{}, {Action::run, std::nullopt, false, false, true}},
-      {{"--help"}, {Action::help, std::nullopt, false, false, true}},
-      {{"--version"}, {Action::version, std::nullopt, false, false, true}},
-      {{"--print-words"}, {Action::print_words, std::nullopt, false, false, true}},
-      {{"--words", "week3.txt"}, {Action::run, "week3.txt", false, false, true}},
-      {{"--words=week 3.txt"}, {Action::run, "week 3.txt", false, false, true}},
-      {{"--words", "--help"}, {Action::run, "--help", false, false, true}},  // a file may have any name
-      {{"--history"}, {Action::history, std::nullopt, false, false, true}},
-      {{"--history", "--csv"}, {Action::history, std::nullopt, true, false, true}},
-      {{"--csv", "--history"}, {Action::history, std::nullopt, true, false, true}},
-      {{"--review"}, {Action::run, std::nullopt, false, true, true}},
-      {{"--no-history"}, {Action::run, std::nullopt, false, false, false}},
-      {{"--no-history", "--words", "a"}, {Action::run, "a", false, false, false}},
+      {{}, form(Action::run, std::nullopt, false, false, true)},
+      {{"--help"}, form(Action::help, std::nullopt, false, false, true)},
+      {{"--version"}, form(Action::version, std::nullopt, false, false, true)},
+      {{"--print-words"}, form(Action::print_words, std::nullopt, false, false, true)},
+      {{"--words", "week3.txt"}, form(Action::run, "week3.txt", false, false, true)},
+      {{"--words=week 3.txt"}, form(Action::run, "week 3.txt", false, false, true)},
+      {{"--words", "--help"}, form(Action::run, "--help", false, false, true)},  // a file may have any name
+      {{"--history"}, form(Action::history, std::nullopt, false, false, true)},
+      {{"--history", "--csv"}, form(Action::history, std::nullopt, true, false, true)},
+      {{"--csv", "--history"}, form(Action::history, std::nullopt, true, false, true)},
+      {{"--review"}, form(Action::run, std::nullopt, false, true, true)},
+      {{"--no-history"}, form(Action::run, std::nullopt, false, false, false)},
+      {{"--no-history", "--words", "a"}, form(Action::run, "a", false, false, false)},
+      {{"--voices"}, form(Action::voices, std::nullopt, false, false, true)},
+      {{"--say"}, form(Action::run, std::nullopt, false, false, true, SpokenWords::say)},
+      {{"--dictation", "--dictation"}, form(Action::run, std::nullopt, false, false, true, SpokenWords::dictation)},
+      {{"--say", "--voice", "de"}, form(Action::run, std::nullopt, false, false, true, SpokenWords::say, "de")},
+      {{"--voice=en-gb", "--dictation", "--words", "a"},
+       form(Action::run, "a", false, false, true, SpokenWords::dictation, "en-gb")},
   };
   for (const Case& c : cases) {
     const auto line = parse(c.arguments);
@@ -53,10 +64,10 @@ TEST(CommandLine, RefusesTheRestInOneLine) {
       {{"--words"}, "--words needs a file name"},
       {{"--words="}, "--words needs a file name"},
       {{"--words", "a", "--words", "b"}, "--words is given twice"},
-      {{"--help", "--version"}, "--help, --version and --print-words go alone"},
-      {{"--words", "a", "--print-words"}, "--help, --version and --print-words go alone"},
-      {{"--no-history", "--version"}, "--help, --version and --print-words go alone"},
-      {{"--history", "--help"}, "--help, --version and --print-words go alone"},
+      {{"--help", "--version"}, "--help, --version, --print-words and --voices go alone"},
+      {{"--words", "a", "--print-words"}, "--help, --version, --print-words and --voices go alone"},
+      {{"--no-history", "--version"}, "--help, --version, --print-words and --voices go alone"},
+      {{"--history", "--help"}, "--help, --version, --print-words and --voices go alone"},
       {{"--csv"}, "--csv goes with --history"},
       {{"--review", "--csv"}, "--csv goes with --history"},
       {{"--history", "--review"}, "--history goes alone (or with --csv)"},
@@ -64,6 +75,13 @@ TEST(CommandLine, RefusesTheRestInOneLine) {
       {{"--history", "--no-history"}, "--history goes alone (or with --csv)"},
       {{"--review", "--words", "a"}, "--review and --words cannot go together"},
       {{"--review", "--no-history"}, "--review needs the history that --no-history leaves alone"},
+      {{"--say", "--dictation"}, "--say and --dictation cannot go together"},
+      {{"--voice", "de"}, "--voice goes with --say or --dictation"},
+      {{"--say", "--voice"}, "--voice needs a voice name (see 'orthix --voices')"},
+      {{"--say", "--voice="}, "--voice needs a voice name (see 'orthix --voices')"},
+      {{"--say", "--voice", "a", "--voice", "b"}, "--voice is given twice"},
+      {{"--voices", "--say"}, "--help, --version, --print-words and --voices go alone"},
+      {{"--history", "--dictation"}, "--history goes alone (or with --csv)"},
   };
   for (const Case& c : cases) {
     const auto line = parse(c.arguments);

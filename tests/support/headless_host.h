@@ -1,6 +1,6 @@
 // A host on virtual time for tests: key presses are scripted with the moment
 // each is pressed, every wait moves the clock forward at once, and tones,
-// bells and printouts are recorded with their virtual times.
+// spoken words, bells and printouts are recorded with their virtual times.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "console/host.h"
 #include "console/printer.h"
 #include "console/speaker.h"
+#include "console/voice.h"
 
 namespace orthix {
 
@@ -20,6 +21,12 @@ struct ToneEvent {
   double start = 0;    // virtual seconds
   double seconds = 0;  // length
   friend bool operator==(const ToneEvent&, const ToneEvent&) = default;
+};
+
+struct SpokenWord {
+  std::string word;
+  double at = 0;  // virtual seconds
+  friend bool operator==(const SpokenWord&, const SpokenWord&) = default;
 };
 
 struct TimedKey {
@@ -53,6 +60,7 @@ class HeadlessHost : public Host {
   double virtual_now = 0;
   TimeOfDay clock_time{12, 0, 0, 0};
   std::vector<ToneEvent> tones;
+  std::vector<SpokenWord> spoken;  // every word handed to the voice
   std::vector<double> bells;
   int silences = 0;
   int status_byte = 0;                 // what the printer's status answers
@@ -71,6 +79,7 @@ class HeadlessHost : public Host {
   // The recording speaker and printer; a test host may hand out others that
   // pass on to these.
   Speaker& speaker() override { return speaker_; }
+  Voice& voice() override { return voice_; }
   Printer& printer() override { return printer_; }
   void ring_bell() override;
 
@@ -82,6 +91,17 @@ class HeadlessHost : public Host {
     void start_tone(int frequency, double seconds) override;
     void silence() override;
     void drain() override {}
+
+   private:
+    HeadlessHost& host_;
+  };
+  // Each word with its virtual moment into spoken.
+  class RecordingVoice : public Voice {
+   public:
+    explicit RecordingVoice(HeadlessHost& host) : host_(host) {}
+    void say(std::string_view word) override {
+      host_.spoken.push_back(SpokenWord{std::string(word), host_.virtual_now});
+    }
 
    private:
     HeadlessHost& host_;
@@ -101,6 +121,7 @@ class HeadlessHost : public Host {
   std::deque<TimedKey> script_;
   double last_key_time_ = 0;
   RecordingSpeaker speaker_{*this};
+  RecordingVoice voice_{*this};
   RecordingPrinter printer_{*this};
 };
 

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/program_exit.h"
+#include "console/voice.h"
 #include "platform/no_printer.h"
 #include "platform/silent_speaker.h"
 #include "platform/terminal_host.h"
@@ -60,9 +61,10 @@ int main(int argc, char** argv) {
   orthix::TerminalHost::take_signals();
   orthix::SilentSpeaker speaker;
   orthix::NoPrinter printer;
+  orthix::NoVoice voice;
   int status = 0;
   try {
-    orthix::TerminalHost host(speaker, printer);
+    orthix::TerminalHost host(speaker, printer, voice);
     try {
       orthix::Console console(host);
       if (mode == "forty") show_forty(console);

@@ -1,0 +1,24 @@
+// The voice that says the drill's words aloud. The host hands out the one it
+// carries: eSpeak NG through the sound device, none at all, or a recording
+// one on virtual time.
+#pragma once
+
+#include <string_view>
+
+namespace orthix {
+
+class Voice {
+ public:
+  virtual ~Voice() = default;
+  // Say the word (UTF-8, as written) after the sound already handed to the
+  // speaker. Never blocks: the words are spoken while the program goes on.
+  virtual void say(std::string_view word) = 0;
+};
+
+// The voice of a run without spoken words: says nothing.
+class NoVoice : public Voice {
+ public:
+  void say(std::string_view) override {}
+};
+
+}  // namespace orthix
