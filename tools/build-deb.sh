@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds orthix_<version>_<arch>.deb with dpkg-buildpackage on a copy of the
+# tree (the source tree stays clean), moves it into the build folder and runs
+# lintian on it, failing on any error or warning.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out_dir=$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)
+version=$(tools/check-deb-version.sh)
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+
+stage=$(mktemp -d /tmp/orthix-deb.XXXXXX)
+trap 'rm -rf "$stage"' EXIT
+tree="$stage/orthix-$version"
+mkdir "$tree"
+# The files git knows and the new ones it does not ignore: never a build folder.
+git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' f; do [[ -e "$f" ]] && printf '%s\0' "$f"; done |
+  tar --null -T - -cf - | tar -xf - -C "$tree"
+
+(cd "$tree" && dpkg-buildpackage -b -us -uc)
+
+for f in "$stage"/orthix_"$version"_"$arch".{deb,buildinfo,changes} "$stage"/orthix-dbgsym_"$version"_"$arch".deb; do
+  [[ -e "$f" ]] && mv -f "$f" "$out_dir/"
+done
+deb="$out_dir/orthix_${version}_${arch}.deb"
+echo "== $deb"
+dpkg-deb -c "$deb"
+echo "== lintian"
+lintian --fail-on error,warning --display-info "$deb"
+echo "lintian: no error, no warning"
