@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with --test, testing)
-# ORTHIX needs, when they are missing. As root it runs apt-get; otherwise it
-# prints the one line to run and stops.
+# Installs the Debian packages that building ORTHIX needs, when they are
+# missing: with --test also those the test suite needs, with --deb also those
+# that build and check the Debian package. As root it runs apt-get; otherwise
+# it prints one line that installs all of them and stops with status 1.
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-dev libcups2-dev libsqlite3-dev)
+build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-dev libcups2-dev libsqlite3-dev
+  libespeak-ng-dev)
 # locales: the character maps and locale sources the terminal tests build a
-# Latin-1 locale from with localedef, in a folder of their own.
-test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev clang-format clang-tidy)
+# Latin-1 locale from with localedef, in a folder of their own. cups-daemon:
+# the tests start a private print server of their own.
+test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev
+  clang-format clang-tidy espeak-ng-data)
+# make deb and its install test (tools/check-package.sh).
+deb_packages=(debhelper dpkg-dev lintian desktop-file-utils debootstrap git)
 
 wanted=("${build_packages[@]}")
-if [[ "${1:-}" == "--test" ]]; then
-  wanted+=("${test_packages[@]}")
-fi
+for option in "$@"; do
+  case "$option" in
+    --test) wanted+=("${test_packages[@]}") ;;
+    --deb) wanted+=("${deb_packages[@]}") ;;
+    *) echo "usage: $0 [--test] [--deb]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${wanted[@]}"; do
@@ -22,9 +32,14 @@ for p in "${wanted[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
+install="apt-get install -y --no-install-recommends ${missing[*]}"
 if [[ $(id -u) -ne 0 ]]; then
-  echo "ORTHIX needs these packages; install them with:" >&2
-  echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  # One line that does all of it, package lists first (a fresh system has none).
+  if command -v sudo > /dev/null; then
+    echo "ORTHIX needs packages; run: sudo apt-get update && sudo $install" >&2
+  else
+    echo "ORTHIX needs packages; as root: apt-get update && $install" >&2
+  fi
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
