@@ -54,7 +54,7 @@ bench: deps-test
 	@if [ -x tools/bench.sh ]; then tools/bench.sh $(BUILD_DIR); else echo "no benchmark yet"; fi
 
 deb: deps-deb
-	tools/build-deb.sh $(BUILD_DIR)
+	JOBS=$(JOBS) tools/build-deb.sh $(BUILD_DIR)
 
 deb-test: deb
 	tools/check-package.sh $(BUILD_DIR)

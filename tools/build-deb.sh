@@ -17,7 +17,7 @@ git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' f; do [[ -e "$f" ]] && printf '%s\0' "$f"; done |
   tar --null -T - -cf - | tar -xf - -C "$tree"
 
-(cd "$tree" && dpkg-buildpackage -b -us -uc)
+(cd "$tree" && dpkg-buildpackage -b -us -uc -J"${JOBS:-$(nproc)}")
 
 for f in "$stage"/orthix_"$version"_"$arch".{deb,buildinfo,changes} "$stage"/orthix-dbgsym_"$version"_"$arch".deb; do
   [[ -e "$f" ]] && mv -f "$f" "$out_dir/"
