@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds orthix_<version>_<arch>.deb with dpkg-buildpackage on a copy of the
-# tree (the source tree stays clean), moves it into the build folder and runs
-# lintian on it, failing on any error or warning.
+# tree (the source tree stays clean), moves it into the build folder, lists it
+# and runs lintian on it, failing on any error or warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out_dir=$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)
@@ -26,5 +26,6 @@ deb="$out_dir/orthix_${version}_${arch}.deb"
 echo "== $deb"
 dpkg-deb -c "$deb"
 echo "== lintian"
-lintian --fail-on error,warning --display-info "$deb"
+# The .changes file: the package, its debug symbols and the build's record.
+lintian --fail-on error,warning --display-info "$out_dir/orthix_${version}_${arch}.changes"
 echo "lintian: no error, no warning"
