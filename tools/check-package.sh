@@ -28,6 +28,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM HUP  # through the EXIT trap
 
 step_start=$SECONDS
+indent() { sed 's/^/     /'; }
 step() { echo "== [$((SECONDS - step_start)) s] $*"; }
 in_root() {
   chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
@@ -59,14 +60,15 @@ before=$(file_list)
 
 step "apt-get install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
-(cd "$root" && in_root sh -c "cd /tmp && apt-get install -y -q ./$(basename "$deb")") | grep -E '^Setting up orthix|newly installed' || true
+in_root sh -c "cd /tmp && apt-get install -y -q ./$(basename "$deb")" | grep -E '^Setting up orthix|newly installed' ||
+  true
 failures=0
 check() {  # description, then the command
   local what=$1; shift
   if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
 }
 files=$(in_root dpkg -L orthix | grep -vx '/\.')  # "/." is the root itself
-echo "$files" | sed 's/^/     /'
+indent <<< "$files"
 
 # A user's login PATH (/etc/profile) finds the program in /usr/games.
 user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
@@ -74,7 +76,8 @@ answer=$(chroot "$root" /usr/bin/env -i PATH=$user_path orthix --version 2>&1 ||
 check "orthix --version says 'orthix ${version%.*}' (it said '$answer')" test "$answer" = "orthix ${version%.*}"
 page=$(in_root sh -c 'MANWIDTH=80 man 6 orthix 2>&1' || true)
 check "man 6 orthix shows the page" grep -q "orthix - a spelling drill on the colour text screen" <<< "$page"
-echo "$page" | sed -n '1,6p' | sed 's/^/     /'
+sed -n '1,6p' <<< "$page" | indent
+# shellcheck disable=SC2016  # ${Status} is dpkg-query's, not the shell's
 installed() { in_root dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 for library in libasound2 libcups2 libsqlite3-0 libespeak-ng1; do
   check "recommended $library installed with it" installed "$library"
@@ -82,15 +85,20 @@ done
 
 step "apt-get purge orthix, then autoremove --purge"
 in_root apt-get purge -y -q orthix | grep -E '^(Removing|Purging)' || true
-in_root apt-get autoremove --purge -y -q | grep -E '^(Removing|Purging)' | sed 's/^/     /' || true
+in_root apt-get autoremove --purge -y -q | grep -E '^(Removing|Purging)' | indent || true
 after=$(file_list)
 left=$(diff <(echo "$before") <(echo "$after") || true)
 check "the root's files are as before the install" test -z "$left"
-[[ -z "$left" ]] || echo "$left" | sed 's/^/     /'
-still=$(echo "$files" | while read -r f; do if [[ -e "$root$f" ]] && ! grep -qxF -- "$f" <<< "$before"; then echo "$f"; fi; done)
+[[ -z "$left" ]] || indent <<< "$left"
+# A path of the package still there, which was not there before it came.
+still=$(while read -r f; do
+  if [[ -e "$root$f" ]] && ! grep -qxF -- "$f" <<< "$before"; then echo "$f"; fi
+done <<< "$files")
 check "none of the package's paths is left" test -z "$still"
-[[ -z "$still" ]] || echo "$still" | sed 's/^/     /'
-check "dpkg knows no orthix, not even its configuration" test -z "$(in_root dpkg-query -W -f='${Status}' orthix 2>/dev/null)"
+[[ -z "$still" ]] || indent <<< "$still"
+# shellcheck disable=SC2016  # ${Status} is dpkg-query's, not the shell's
+status=$(in_root dpkg-query -W -f='${Status}' orthix 2>/dev/null || true)
+check "dpkg knows no orthix, not even its configuration (it says '$status')" test -z "$status"
 
 step "done"
 if [[ $failures -ne 0 ]]; then echo "install test: $failures failed"; exit 1; fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# make run and make test as a normal user on a system that lacks every package (apt-get, dpkg-query and sudo
-# are stubs on PATH): each prints one line, that line installs all the target needs, and then nothing is missing.
+# make run, make test and make deb as a normal user on a system that lacks every package (apt-get, dpkg-query
+# and sudo are stubs on PATH): each prints one line, that line installs all the target needs, then nothing is missing.
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 
@@ -52,6 +52,8 @@ cases=(
   "run  deps      no  libncurses-dev libgtest-dev"
   "test deps-test yes libncurses-dev|libgtest-dev|cups-daemon|espeak-ng-data -"
   "test deps-test no  libncurses-dev|libgtest-dev|cups-daemon|espeak-ng-data -"
+  "deb  deps-deb  yes libncurses-dev|libespeak-ng-dev|debhelper|lintian|debootstrap libgtest-dev"
+  "deb  deps-deb  no  libncurses-dev|libespeak-ng-dev|debhelper|lintian|debootstrap libgtest-dev"
 )
 for row in "${cases[@]}"; do
   read -r target setup sudo must must_not <<< "$row"
@@ -71,7 +73,7 @@ for row in "${cases[@]}"; do
   fi
   if [[ $sudo == yes ]]; then
     command=${lines#ORTHIX needs packages; run: sudo }
-    [[ "$command" != "$lines" ]] && command="sudo $command" || fail "not a sudo line: $lines"
+    if [[ "$command" != "$lines" ]]; then command="sudo $command"; else fail "not a sudo line: $lines"; fi
   else
     command=${lines#ORTHIX needs packages; as root: }
     [[ "$command" != "$lines" ]] || fail "not an 'as root:' line: $lines"
@@ -89,4 +91,4 @@ for row in "${cases[@]}"; do
 done
 
 if [[ $failures -ne 0 ]]; then exit 1; fi
-echo "make run and make test: one complete install line each, with sudo and without"
+echo "make run, make test, make deb: one complete install line each, with sudo and without"
