@@ -19,9 +19,9 @@ git ls-files -z --cached --others --exclude-standard |
 
 (cd "$tree" && dpkg-buildpackage -b -us -uc -J"${JOBS:-$(nproc)}")
 
-for f in "$stage"/orthix_"$version"_"$arch".{deb,buildinfo,changes} "$stage"/orthix-dbgsym_"$version"_"$arch".deb; do
-  [[ -e "$f" ]] && mv -f "$f" "$out_dir/"
-done
+mv -f "$stage"/orthix_"$version"_"$arch".{deb,buildinfo,changes} "$out_dir/"
+# The debug symbols, unless DEB_BUILD_OPTIONS has noddebs.
+if [[ -e "$stage/orthix-dbgsym_${version}_$arch.deb" ]]; then mv -f "$stage/orthix-dbgsym_${version}_$arch.deb" "$out_dir/"; fi
 deb="$out_dir/orthix_${version}_${arch}.deb"
 echo "== $deb"
 dpkg-deb -c "$deb"
