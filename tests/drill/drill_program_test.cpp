@@ -81,6 +81,59 @@ TEST_F(DrillProgram, AsksTheWordsTheTimeOfDaySeedGives) {
   EXPECT_EQ(h.text(13, column - 1, column + length), " " + std::string(static_cast<std::size_t>(length), '\xFE') + " ");
 }
 
+// The run's choice of spoken words reaches every session of the run, and
+// lasts over a start over (Q on a feedback screen).
+TEST_F(DrillProgram, TheRunsSpokenWordsReachItsSessions) {
+  struct Case {
+    SpokenWords spoken;
+    bool said_again;  // F5 during the entry
+  };
+  for (const Case c :
+       {Case{SpokenWords::off, false}, Case{SpokenWords::say, false}, Case{SpokenWords::dictation, true}}) {
+    ProgramHarness run;
+    run.host.idle_limit = 30;
+    run.state.spoken = c.spoken;
+    const std::vector<std::string> drawn = first_words(run.host.clock_time, 1);
+    run.host.type(std::string(kTitleKey) + kBegin + "1\r" + drawn[0]);
+    run.host.press_scan(scan::f5);
+    run.host.type("\rq");  // right, then Q: the start-over point and the main menu
+    run.host.type(std::string(kBegin) + "1\r");
+    EXPECT_FALSE(run.run().has_value());  // waiting at the second session's entry
+    EXPECT_EQ(run.state.spoken, c.spoken);
+    std::vector<std::string> said;
+    for (const SpokenWord& s : run.host.spoken) said.push_back(s.word);
+    std::vector<std::string> expected;
+    if (c.spoken != SpokenWords::off) {
+      expected = {drawn[0]};
+      if (c.said_again) expected.push_back(drawn[0]);
+    }
+    // Then one more: the second session's word (its seed also keeps bits of
+    // the generator's state, so it is not worked out here).
+    ASSERT_EQ(said.size(), expected.size() + (c.spoken == SpokenWords::off ? 0 : 1));
+    said.resize(expected.size());
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(run.text(5, 16, 24), "Word # 1 ");
+  }
+}
+
+// "Sound OFF" in the sound menu silences the tones, not the speech.
+TEST_F(DrillProgram, WithTheSoundSwitchedOffTheWordsAreStillSaid) {
+  for (const SpokenWords spoken : {SpokenWords::say, SpokenWords::dictation}) {
+    ProgramHarness run;
+    run.host.idle_limit = 30;
+    run.state.spoken = spoken;
+    const std::vector<std::string> drawn = first_words(run.host.clock_time, 2);
+    run.host.type(std::string(kTitleKey) + "2\r2\r " + kBegin + "2\r" + drawn[0] + "\r x\r ");
+    EXPECT_FALSE(run.run().has_value());  // the after-session menu is open
+    EXPECT_EQ(run.state.settings.sound_off, 1);
+    EXPECT_TRUE(run.host.tones.empty());
+    ASSERT_EQ(run.host.spoken.size(), 2u);
+    EXPECT_EQ(run.host.spoken[0].word, drawn[0]);
+    EXPECT_EQ(run.host.spoken[1].word, drawn[1]);
+    EXPECT_EQ(run.text(3, 33, 44), " You got  1 ");
+  }
+}
+
 TEST_F(DrillProgram, FinishedSessionLeadsToTheResultsWithItsScore) {
   struct Case {
     std::string count;
