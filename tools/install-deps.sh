@@ -4,10 +4,12 @@
 # prints the one line to run and stops.
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-dev libcups2-dev libsqlite3-dev)
+build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-dev libcups2-dev libsqlite3-dev
+  libespeak-ng-dev)
 # locales: the character maps and locale sources the terminal tests build a
 # Latin-1 locale from with localedef, in a folder of their own.
-test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev clang-format clang-tidy)
+# espeak-ng-data: the voices the speech tests synthesise with.
+test_packages=(espeak-ng-data libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev clang-format clang-tidy)
 
 wanted=("${build_packages[@]}")
 if [[ "${1:-}" == "--test" ]]; then

@@ -244,7 +244,7 @@ TEST_F(AlsaConfigured, TheMachineSpeakerOpensTheDeviceAtTheFirstToneOnly) {
   speaker.drain();
 
   use_config("pcm.!default { type hw card \"nosuch\" }\n");
-  SpeakerOnDemand without([] { return std::unique_ptr<Speaker>(AlsaSpeaker::open()); });
+  SpeakerOnDemand without([] { return std::unique_ptr<SoundDevice>(AlsaSpeaker::open()); });
   without.start_tone(440, 0.01);
   EXPECT_NE(dynamic_cast<SilentSpeaker*>(without.device()), nullptr) << "no device: the tones are only timed";
 }
