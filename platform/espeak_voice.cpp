@@ -10,6 +10,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -186,47 +187,96 @@ class Engine {
   std::string current_voice_;
 };
 
-// Engine thread only: every voice, sorted; a voice's first language is its own.
-std::vector<VoiceEntry> list_voices(const Espeak& e) {
-  std::vector<VoiceEntry> out;
+// One voice as eSpeak NG describes it.
+struct VoiceInfo {
+  std::string name;        // "English (Great Britain)"
+  std::string identifier;  // "gmw/en"
+  // Its languages, each with its priority for the voice (lower: a better
+  // choice for that language), its own language first.
+  std::vector<std::pair<int, std::string>> languages;
+};
+
+// Engine thread only: every voice eSpeak NG has.
+std::vector<VoiceInfo> all_voices(const Espeak& e) {
+  std::vector<VoiceInfo> out;
   const espeak_VOICE** voices = e.list_voices(nullptr);
   for (; voices != nullptr && *voices != nullptr; ++voices) {
     const espeak_VOICE& v = **voices;
+    VoiceInfo info{v.name != nullptr ? v.name : "", v.identifier != nullptr ? v.identifier : "", {}};
     // languages: a priority byte, then a name and its 0, repeated; a 0 byte
     // where a priority would be ends the list.
-    const char* language = v.languages != nullptr && v.languages[0] != 0 ? v.languages + 1 : "";
-    out.push_back({language, v.name != nullptr ? v.name : ""});
+    for (const char* at = v.languages; at != nullptr && *at != 0;) {
+      const std::string language(at + 1);
+      info.languages.emplace_back(static_cast<unsigned char>(*at), language);
+      at += language.size() + 2;
+    }
+    if (!info.name.empty()) out.push_back(std::move(info));
   }
-  std::sort(out.begin(), out.end(), [](const VoiceEntry& a, const VoiceEntry& b) {
-    return a.language != b.language ? a.language < b.language : a.name < b.name;
-  });
   return out;
 }
+
+std::string lower(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The voice `wanted` names: a voice's name, its identifier ("gmw/en") or the
+// identifier's last part, else the voice that best speaks that language; in
+// any case. nullptr when none does.
+const VoiceInfo* find_voice(const std::vector<VoiceInfo>& voices, std::string_view wanted) {
+  const std::string key = lower(wanted);
+  for (const VoiceInfo& v : voices) {
+    const std::string id = lower(v.identifier);
+    if (lower(v.name) == key || id == key || id.substr(id.rfind('/') + 1) == key) return &v;
+  }
+  const VoiceInfo* best = nullptr;
+  int best_priority = 0;
+  for (const VoiceInfo& v : voices) {
+    for (const auto& [priority, language] : v.languages) {
+      if (lower(language) == key && (best == nullptr || priority < best_priority)) {
+        best = &v;
+        best_priority = priority;
+      }
+    }
+  }
+  return best;
+}
+
+// What open() settled on: what was asked for and the voice that answers.
+struct Chosen {
+  std::string asked;
+  std::string name;
+};
 
 }  // namespace
 
 std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(const std::optional<std::string>& name,
                                                                           SoundDevice& device) {
   Engine& engine = Engine::get();
-  auto chosen = engine.call([&engine, &name]() -> std::variant<std::string, std::string> {
+  auto chosen = engine.call([&engine, &name]() -> std::variant<Chosen, std::string> {
     const Espeak* e = engine.espeak();
-    if (e == nullptr) return std::variant<std::string, std::string>(std::in_place_index<1>, engine.problem());
-    std::string voice;
+    if (e == nullptr) return engine.problem();
+    const auto voices = all_voices(*e);
+    std::string wanted;
     if (name) {
-      voice = *name;
+      wanted = *name;
     } else {
       std::vector<std::string> languages;
-      for (const VoiceEntry& v : list_voices(*e)) languages.push_back(v.language);
-      voice = voice_for_locale(messages_locale(), languages);
+      for (const VoiceInfo& v : voices) {
+        for (const auto& language : v.languages) languages.push_back(language.second);
+      }
+      wanted = voice_for_locale(messages_locale(), languages);
     }
-    if (voice.empty() || !engine.use_voice(voice)) {
-      return std::variant<std::string, std::string>(std::in_place_index<1>, "eSpeak NG has no voice \"" + voice +
-                                                                                "\" (orthix --voices lists them)");
+    const VoiceInfo* voice = find_voice(voices, wanted);
+    if (voice == nullptr || !engine.use_voice(voice->name)) {
+      return "eSpeak NG has no voice \"" + wanted + "\" (orthix --voices lists them)";
     }
-    return std::variant<std::string, std::string>(std::in_place_index<0>, voice);
+    return Chosen{wanted, voice->name};
   });
-  if (chosen.index() == 1) return std::get<1>(chosen);
-  return std::unique_ptr<EspeakVoice>(new EspeakVoice(std::get<0>(chosen), device));
+  if (const auto* problem = std::get_if<std::string>(&chosen)) return *problem;
+  const Chosen& voice = std::get<Chosen>(chosen);
+  return std::unique_ptr<EspeakVoice>(new EspeakVoice(voice.asked, voice.name, device));
 }
 
 std::variant<std::vector<VoiceEntry>, std::string> EspeakVoice::voices() {
@@ -234,7 +284,14 @@ std::variant<std::vector<VoiceEntry>, std::string> EspeakVoice::voices() {
   return engine.call([&engine]() -> std::variant<std::vector<VoiceEntry>, std::string> {
     const Espeak* e = engine.espeak();
     if (e == nullptr) return engine.problem();
-    return list_voices(*e);
+    std::vector<VoiceEntry> out;
+    for (const VoiceInfo& v : all_voices(*e)) {
+      out.push_back({v.languages.empty() ? "" : v.languages.front().second, v.name});
+    }
+    std::sort(out.begin(), out.end(), [](const VoiceEntry& a, const VoiceEntry& b) {
+      return std::pair(a.language, a.name) < std::pair(b.language, b.name);
+    });
+    return out;
   });
 }
 

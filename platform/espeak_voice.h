@@ -29,7 +29,8 @@ class EspeakVoice : public Voice {
   // The run-time name of libespeak-ng, opened with the first voice or list.
   static constexpr const char* kLibrary = "libespeak-ng.so.1";
 
-  // The voice `name` (a language such as "de" or "pt-br", or a voice's name),
+  // The voice `name` (a voice's name or identifier, or a language such as
+  // "de" or "pt-br": its best voice),
   // or without one the language of the locale when eSpeak NG has it and
   // English otherwise, speaking into `device`. The reason, in one line, when
   // eSpeak NG or its data cannot be loaded or it has no such voice.
@@ -49,13 +50,17 @@ class EspeakVoice : public Voice {
   // Waits until every word said so far has been handed to the device.
   void finish();
 
-  // The voice as eSpeak NG was asked for it ("en", "de", ...).
+  // What was asked for (--voice, or the locale's language: "de", "pt-br")
+  // and the eSpeak NG voice that answered ("German").
+  const std::string& asked() const { return asked_; }
   const std::string& voice_name() const { return voice_name_; }
 
  private:
-  EspeakVoice(std::string voice_name, SoundDevice& device) : voice_name_(std::move(voice_name)), device_(device) {}
+  EspeakVoice(std::string asked, std::string voice_name, SoundDevice& device)
+      : asked_(std::move(asked)), voice_name_(std::move(voice_name)), device_(device) {}
   void said_one();
 
+  const std::string asked_;
   const std::string voice_name_;
   SoundDevice& device_;
   std::mutex mutex_;
