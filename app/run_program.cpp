@@ -85,7 +85,7 @@ NextStep run_main_menu(Console& console, ProgramRecord& record, AnswerLog& log) 
       continue;
     }
     // 1 ("Begin"), and every other number a digit key can give.
-    NextStep next = run_drill_session(console, record.settings, record.session, record.words, log);
+    NextStep next = run_drill_session(console, record.settings, record.session, record.words, log, record.spoken);
     if (next == NextStep::main_menu) continue;
     if (next == NextStep::results) next = show_results(console, record.settings, record.session);
     return next == NextStep::closing_notice ? NextStep::closing_notice : NextStep::start_over;

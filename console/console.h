@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,10 @@ class Console {
   std::optional<KeyPress> poll_key();
   // Show the user's line editor and return the entry (see input_line.cpp).
   std::string input_line(std::string_view prompt);
+  // The same, with every key that does nothing to the line (LineEditor::
+  // ignores: the function keys, Ctrl-J, Ctrl-T) also handed to `on_ignored_key`
+  // as it is pressed; the line and the editor's other keys stay as they are.
+  std::string input_line(std::string_view prompt, const std::function<void(KeyPress)>& on_ignored_key);
 
   // --- time -----------------------------------------------------------------
   float seconds_since_midnight();

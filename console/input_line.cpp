@@ -1,6 +1,9 @@
 // Console::input_line: the prompt, the line editor echoed at the print
 // position, and the one item the entry must be ("Redo from start" otherwise).
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/input_item.h"
@@ -47,8 +50,9 @@ KeyPress next_key(Console& console) {
 }
 
 // Lets the user edit one line at the print position; returns it when Enter
-// is pressed, with the line ended after it.
-std::string edit_line(Console& console) {
+// is pressed, with the line ended after it. Keys that do nothing to the line
+// are also offered to on_ignored_key when there is one.
+std::string edit_line(Console& console, const std::function<void(KeyPress)>* on_ignored_key) {
   Screen& screen = console.screen();
   LineEditor editor;
   LineEcho echo(screen);
@@ -56,7 +60,9 @@ std::string edit_line(Console& console) {
   for (;;) {
     echo.show(editor.line(), editor.cursor());
     cursor.show(editor.insert_mode());
-    switch (editor.press(next_key(console))) {
+    const KeyPress key = next_key(console);
+    if (on_ignored_key != nullptr && LineEditor::ignores(key)) (*on_ignored_key)(key);
+    switch (editor.press(key)) {
       case EditorSignal::none:
         break;
       case EditorSignal::bell:
@@ -76,16 +82,25 @@ std::string edit_line(Console& console) {
   }
 }
 
+// The prompt and one edited line, again after "Redo from start" until the
+// entry is one item.
+std::string read_entry(Console& console, std::string_view prompt, const std::function<void(KeyPress)>* on_ignored_key) {
+  Screen& screen = console.screen();
+  for (;;) {
+    for (char c : prompt) screen.put_char(static_cast<std::uint8_t>(c));
+    const std::string entry = edit_line(console, on_ignored_key);
+    if (std::optional<std::string> item = read_single_item(entry)) return *item;
+    screen.end_line();
+    screen.write_line(kRedo);
+  }
+}
+
 }  // namespace
 
-std::string Console::input_line(std::string_view prompt) {
-  for (;;) {
-    for (char c : prompt) screen_.put_char(static_cast<std::uint8_t>(c));
-    const std::string entry = edit_line(*this);
-    if (std::optional<std::string> item = read_single_item(entry)) return *item;
-    screen_.end_line();
-    screen_.write_line(kRedo);
-  }
+std::string Console::input_line(std::string_view prompt) { return read_entry(*this, prompt, nullptr); }
+
+std::string Console::input_line(std::string_view prompt, const std::function<void(KeyPress)>& on_ignored_key) {
+  return read_entry(*this, prompt, &on_ignored_key);
 }
 
 }  // namespace orthix

@@ -28,6 +28,7 @@ struct KeyPress {
 namespace scan {
 inline constexpr std::uint8_t shift_tab = 15;
 inline constexpr std::uint8_t f1 = 59;  // F1-F10 are 59-68
+inline constexpr std::uint8_t f5 = 63;
 inline constexpr std::uint8_t f10 = 68;
 inline constexpr std::uint8_t home = 71;
 inline constexpr std::uint8_t up = 72;

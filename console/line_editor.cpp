@@ -104,6 +104,8 @@ bool is_word_character(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 
 }  // namespace
 
+bool LineEditor::ignores(KeyPress key) { return action_of(key) == Action::nothing; }
+
 EditorSignal LineEditor::press(KeyPress key) {
   switch (action_of(key)) {
     case Action::enter_character:

@@ -26,6 +26,9 @@ class LineEditor {
   static constexpr std::size_t kTabStop = 8;
 
   EditorSignal press(KeyPress key);
+  // True for the keys that do nothing at all to the line (F1-F12, Ctrl-J,
+  // Ctrl-T): the only ones input_line may offer to its caller.
+  static bool ignores(KeyPress key);
 
   const std::string& line() const { return line_; }
   // 0 is before the first character, line().size() after the last.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/cp437_codes.h"
+#include "console/cp437_text.h"
 #include "console/pc_color.h"
 #include "console/tone.h"
 #include "drill/correct_feedback.h"
@@ -27,6 +28,8 @@ constexpr char kPlaceholder = cp437::kSmallSquare;
 
 constexpr Tone kPassTones[] = {{200, 3}, {400, 5}};
 constexpr Tone kAnnouncementTones[] = {{150, 3}, {0, 5}, {150, 6}};
+// The key that says a dictated word again during its entry.
+constexpr std::uint8_t kSayAgainKey = scan::f5;
 
 void play(Console& console, std::span<const Tone> tones) {
   for (const Tone& tone : tones) console.play_tone(tone.frequency, tone.ticks);
@@ -53,10 +56,19 @@ std::string next_word(Console& console, SessionRecord& session, WordSource& sour
   return word;
 }
 
+// The pass's entry. In a dictation F5 says the word again; every other key
+// edits as ever.
+std::string read_entry(Console& console, SpokenWords spoken, const std::string& heard) {
+  if (spoken != SpokenWords::dictation) return console.input_line("");
+  return console.input_line("", [&](KeyPress key) {
+    if (key.is_scan(kSayAgainKey)) console.say(heard);
+  });
+}
+
 // One pass: the word flashed, hidden, typed, judged and recorded. Returns the
 // key that closed the feedback screen.
 KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord& session, WordSource& source,
-                      AnswerLog& log, std::int16_t word_number) {
+                      AnswerLog& log, SpokenWords spoken, std::int16_t word_number) {
   console.clear_screen();
   console.set_color(pc::cyan, pc::blue);
   console.locate(1, 1);
@@ -77,11 +89,18 @@ KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord&
   console.set_color(pc::light_grey, std::nullopt);
   console.locate(12, 10);
   console.write_line(block_bar(20));
-  console.set_color(pc::black, pc::white);
-  console.locate(12, word_column);
-  console.write_text(word);
+  // A dictation leaves the bar empty: the word is only heard.
+  if (spoken != SpokenWords::dictation) {
+    console.set_color(pc::black, pc::white);
+    console.locate(12, word_column);
+    console.write_text(word);
+  }
   console.set_color(pc::white, pc::blue);
 
+  // Said after the pass's tones, as the word comes on view; the voice does
+  // not hold the program up, so the pause is as long as without it.
+  const std::string heard = cp437_to_utf8(word);
+  if (spoken != SpokenWords::off) console.say(heard);
   // The pause reads no key: whatever is typed now waits for the entry.
   console.count_steps(word_pause_steps(settings.speed));
 
@@ -95,7 +114,7 @@ KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord&
   console.write_text(" Type in word and press [ENTER] ");
   console.set_color(pc::yellow, pc::blue);
   console.locate(13, word_column, 1, 0, 7);
-  const std::string entry = console.input_line("");
+  const std::string entry = read_entry(console, spoken, heard);
   console.set_color(pc::white, pc::blue);
   console.locate(std::nullopt, std::nullopt, 0, 7, 0);
 
@@ -117,7 +136,7 @@ NextStep run_drill_session(Console& console, const Settings& settings, SessionRe
 }
 
 NextStep run_drill_session(Console& console, const Settings& settings, SessionRecord& session, WordSource& source,
-                           AnswerLog& log) {
+                           AnswerLog& log, SpokenWords spoken) {
   console.set_color(pc::white, pc::blue);
   console.locate(12, 15);
   const std::string entry = console.input_line("How many words do you want to do? (1 - 100): ");
@@ -163,7 +182,7 @@ NextStep run_drill_session(Console& console, const Settings& settings, SessionRe
   }
   const std::int16_t passes = session.word_count;
   for (std::int16_t pass = 1; pass <= passes; ++pass) {
-    const KeyPress key = ask_one_word(console, settings, session, source, log, word_number);
+    const KeyPress key = ask_one_word(console, settings, session, source, log, spoken, word_number);
     ++word_number;
     if (key.upper_character() == 'Q') return NextStep::start_over;
   }

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/program_exit.h"
 #include "tests/support/program_harness.h"
@@ -230,6 +232,41 @@ TEST_F(InputLine, CtrlCWritesBreakAndEndsWithStatus130) {
   EXPECT_EQ(h.text(11, 1, 8), "*Break* ");
   EXPECT_EQ(h.host.last_picture.cell(11, 1).code, '*');
   EXPECT_EQ(h.console.wait_key(), KeyPress::character('c'));  // nothing after Ctrl-C was taken
+}
+
+// The caller's hook sees the keys the editor ignores, each as it is pressed,
+// and nothing else; the entry, the echo and the bells are as without it.
+TEST_F(InputLine, IgnoredKeysAreHandedToTheCallerAndChangeNothing) {
+  const std::vector<KeyPress> script = {
+      KeyPress::character('a'),  KeyPress::special(scan::f5),   KeyPress::special(scan::up),
+      KeyPress::character(10),   KeyPress::special(scan::left), KeyPress::special(scan::f12),
+      KeyPress::character('b'),  KeyPress::special(scan::f1),   KeyPress::character(20),
+      KeyPress::character('\r'),
+  };
+  for (std::size_t k = 0; k < script.size(); ++k) h.host.press(script[k], static_cast<double>(k + 1));
+  std::vector<std::pair<KeyPress, double>> handed;
+  std::optional<std::string> entry;
+  ASSERT_TRUE(h.call(
+      [&] { entry = h.console.input_line("? ", [&](KeyPress key) { handed.emplace_back(key, h.host.now()); }); }));
+  EXPECT_EQ(entry, "b");
+  const std::vector<std::pair<KeyPress, double>> expected = {
+      {KeyPress::special(scan::f5), 2.0}, {KeyPress::character(10), 4.0}, {KeyPress::special(scan::f12), 6.0},
+      {KeyPress::special(scan::f1), 8.0}, {KeyPress::character(20), 9.0},
+  };
+  EXPECT_EQ(handed, expected);
+
+  // The same keys without the hook: the same line on the screen, the same bell.
+  testing::ProgramHarness plain;
+  plain.console.set_color(15, 1);
+  plain.console.clear_screen();
+  for (std::size_t k = 0; k < script.size(); ++k) plain.host.press(script[k], static_cast<double>(k + 1));
+  std::optional<std::string> plain_entry;
+  ASSERT_TRUE(plain.call([&] { plain_entry = plain.console.input_line("? "); }));
+  EXPECT_EQ(plain_entry, entry);
+  EXPECT_EQ(plain.host.bells, h.host.bells);
+  EXPECT_EQ(h.host.bells.size(), 1u);  // Up
+  EXPECT_EQ(plain.row(1), h.row(1));
+  EXPECT_EQ(plain.host.last_picture, h.host.last_picture);
 }
 
 // Ctrl-C at the count prompt ends the whole program at once.

@@ -139,6 +139,35 @@ TEST(LineEditor, OnlyUnusableKeysRingTheBell) {
             bells);
 }
 
+// The keys that do nothing to the line, and only they, count as ignored: the
+// ones input_line may hand to its caller.
+TEST(LineEditor, IgnoresOnlyTheKeysThatDoNothing) {
+  struct Case {
+    KeyPress key;
+    bool ignored;
+  };
+  const Case cases[] = {
+      {key(scan::f1), true},      {key(scan::f5), true},    {key(scan::f10), true},
+      {key(scan::f11), true},     {key(scan::f12), true},   {code(10), true},
+      {code(20), true},           {ch('a'), false},         {code(13), false},
+      {code(3), false},           {code(8), false},         {code(27), false},
+      {code(7), false},           {key(scan::left), false}, {key(scan::up), false},
+      {key(scan::insert), false}, {key(scan::del), false},  {key(scan::ctrl_home), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LineEditor::ignores(c.key), c.ignored) << int{c.key.code} << "/" << int{c.key.scan};
+    // What an ignored key does to a line: nothing, and no signal.
+    LineEditor editor;
+    press_all(editor, {"ab", key(scan::left)});
+    const EditorSignal signal = editor.press(c.key);
+    if (c.ignored) {
+      EXPECT_EQ(signal, EditorSignal::none) << int{c.key.scan};
+      EXPECT_EQ(editor.line(), "ab");
+      EXPECT_EQ(editor.cursor(), 1u);
+    }
+  }
+}
+
 TEST(LineEditor, EnterAndCtrlCEndTheEditing) {
   LineEditor editor;
   EXPECT_EQ(editor.press(ch('a')), EditorSignal::none);

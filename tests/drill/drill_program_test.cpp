@@ -81,6 +81,41 @@ TEST_F(DrillProgram, AsksTheWordsTheTimeOfDaySeedGives) {
   EXPECT_EQ(h.text(13, column - 1, column + length), " " + std::string(static_cast<std::size_t>(length), '\xFE') + " ");
 }
 
+// The run's choice of spoken words reaches every session of the run, and
+// lasts over a start over (Q on a feedback screen).
+TEST_F(DrillProgram, TheRunsSpokenWordsReachItsSessions) {
+  struct Case {
+    SpokenWords spoken;
+    bool said_again;  // F5 during the entry
+  };
+  for (const Case c :
+       {Case{SpokenWords::off, false}, Case{SpokenWords::say, false}, Case{SpokenWords::dictation, true}}) {
+    ProgramHarness run;
+    run.host.idle_limit = 30;
+    run.state.spoken = c.spoken;
+    const std::vector<std::string> drawn = first_words(run.host.clock_time, 1);
+    run.host.type(std::string(kTitleKey) + kBegin + "1\r" + drawn[0]);
+    run.host.press_scan(scan::f5);
+    run.host.type("\rq");  // right, then Q: the start-over point and the main menu
+    run.host.type(std::string(kBegin) + "1\r");
+    EXPECT_FALSE(run.run().has_value());  // waiting at the second session's entry
+    EXPECT_EQ(run.state.spoken, c.spoken);
+    std::vector<std::string> said;
+    for (const SpokenWord& s : run.host.spoken) said.push_back(s.word);
+    std::vector<std::string> expected;
+    if (c.spoken != SpokenWords::off) {
+      expected = {drawn[0]};
+      if (c.said_again) expected.push_back(drawn[0]);
+    }
+    // Then one more: the second session's word (its seed also keeps bits of
+    // the generator's state, so it is not worked out here).
+    ASSERT_EQ(said.size(), expected.size() + (c.spoken == SpokenWords::off ? 0 : 1));
+    said.resize(expected.size());
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(run.text(5, 16, 24), "Word # 1 ");
+  }
+}
+
 TEST_F(DrillProgram, FinishedSessionLeadsToTheResultsWithItsScore) {
   struct Case {
     std::string count;
