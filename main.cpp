@@ -35,8 +35,9 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: orthix [--words FILE | --review] [--no-history]\n"
+    "              [--say | --dictation] [--voice NAME]\n"
     "       orthix --history [--csv]\n"
-    "       orthix --help | --version | --print-words\n"
+    "       orthix --help | --version | --print-words | --voices\n"
     "\n"
     "ORTHIX is a spelling drill for the colour text screen: a word flashes in\n"
     "the middle of the screen, hides behind squares, and you type it.\n"
@@ -48,6 +49,12 @@ constexpr std::string_view kUsage =
     "  --review        drill the words that still go wrong: missed once and\n"
     "                  not spelled right twice in a row since\n"
     "  --no-history    keep no history of this run's answers\n"
+    "  --say           say each word aloud as it flashes (eSpeak NG)\n"
+    "  --dictation     say each word instead of showing it; F5 while typing\n"
+    "                  says it again; needs a sound device\n"
+    "  --voice NAME    the eSpeak NG voice for --say or --dictation (default:\n"
+    "                  the locale's language when there is one, else English)\n"
+    "  --voices        list the eSpeak NG voices\n"
     "  --history       the sessions so far, a chart of the last 20 and the\n"
     "                  words missed most; with --csv every answer as CSV\n"
     "  --print-words   write the built-in list, one word a line\n"
@@ -56,7 +63,8 @@ constexpr std::string_view kUsage =
     "\n"
     "Keys: Up and Down or a digit, then Enter, choose from a menu; type a word\n"
     "or a number and press Enter; Q on a feedback screen ends the session;\n"
-    "Ctrl-C while typing ends the program at once.\n"
+    "Ctrl-C while typing ends the program at once. Spoken words are heard\n"
+    "even with the sound switched off in the menu, which silences the tones.\n"
     "It needs an interactive terminal of at least 80 x 25 characters.\n";
 
 // An answer that ends the program at once; 1 when it could not be written.

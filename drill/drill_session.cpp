@@ -58,7 +58,7 @@ std::string next_word(Console& console, SessionRecord& session, WordSource& sour
 
 // The pass's entry. In a dictation F5 says the word again; every other key
 // edits as ever.
-std::string read_entry(Console& console, SpokenWords spoken, const std::string& heard) {
+std::string read_answer(Console& console, SpokenWords spoken, const std::string& heard) {
   if (spoken != SpokenWords::dictation) return console.input_line("");
   return console.input_line("", [&](KeyPress key) {
     if (key.is_scan(kSayAgainKey)) console.say(heard);
@@ -114,7 +114,7 @@ KeyPress ask_one_word(Console& console, const Settings& settings, SessionRecord&
   console.write_text(" Type in word and press [ENTER] ");
   console.set_color(pc::yellow, pc::blue);
   console.locate(13, word_column, 1, 0, 7);
-  const std::string entry = read_entry(console, spoken, heard);
+  const std::string entry = read_answer(console, spoken, heard);
   console.set_color(pc::white, pc::blue);
   console.locate(std::nullopt, std::nullopt, 0, 7, 0);
 

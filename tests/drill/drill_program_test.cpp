@@ -116,6 +116,24 @@ TEST_F(DrillProgram, TheRunsSpokenWordsReachItsSessions) {
   }
 }
 
+// "Sound OFF" in the sound menu silences the tones, not the speech.
+TEST_F(DrillProgram, WithTheSoundSwitchedOffTheWordsAreStillSaid) {
+  for (const SpokenWords spoken : {SpokenWords::say, SpokenWords::dictation}) {
+    ProgramHarness run;
+    run.host.idle_limit = 30;
+    run.state.spoken = spoken;
+    const std::vector<std::string> drawn = first_words(run.host.clock_time, 2);
+    run.host.type(std::string(kTitleKey) + "2\r2\r " + kBegin + "2\r" + drawn[0] + "\r x\r ");
+    EXPECT_FALSE(run.run().has_value());  // the after-session menu is open
+    EXPECT_EQ(run.state.settings.sound_off, 1);
+    EXPECT_TRUE(run.host.tones.empty());
+    ASSERT_EQ(run.host.spoken.size(), 2u);
+    EXPECT_EQ(run.host.spoken[0].word, drawn[0]);
+    EXPECT_EQ(run.host.spoken[1].word, drawn[1]);
+    EXPECT_EQ(run.text(3, 33, 44), " You got  1 ");
+  }
+}
+
 TEST_F(DrillProgram, FinishedSessionLeadsToTheResultsWithItsScore) {
   struct Case {
     std::string count;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -181,7 +180,75 @@ TEST_F(ThreeWords, EachWordIsSaidOnceAfterItsPassTonesWhileItIsOnView) {
   }
 }
 
+// The pictures that belong to no pass (announcement, feedback screens), as
+// they came on view.
+std::vector<ShownPicture> outside_passes(const std::vector<ShownPicture>& shown) {
+  std::vector<ShownPicture> kept;
+  for (const ShownPicture& p : on_view(shown))
+    if (!SpokenDrill::of_pass(p, 1) && !SpokenDrill::of_pass(p, 2) && !SpokenDrill::of_pass(p, 3)) kept.push_back(p);
+  return kept;
+}
+
+// True when some row of a 40-column picture holds `word`.
+bool shows(const ShownPicture& p, const std::string& word) {
+  for (int r = 1; r <= 25 && p.width == 40; ++r)
+    if (p.text(r, 1, 40).find(word) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(ThreeWords, ADictationNeverShowsTheWordOnRow12) {
+  for (const bool sound_on : {true, false}) {
+    SpokenDrill d(SpokenWords::dictation, sound_on);
+    script(d);
+    ASSERT_TRUE(d.run());
+    for (int n = 1; n <= 3; ++n) {
+      // Every picture presented while the pass is on view, its heading on
+      // row 5: row 12 holds the bar's blocks or blanks and nothing else.
+      int pass_pictures = 0;
+      for (const ShownPicture& p : d.host.shown) {
+        if (!SpokenDrill::of_pass(p, n)) continue;
+        ++pass_pictures;
+        EXPECT_EQ(p.text(12, 1, 40).find_first_not_of(std::string{' ', kBlock}), std::string::npos)
+            << n << " at " << p.at;
+      }
+      EXPECT_GT(pass_pictures, 2) << n;  // the bar, the entry, its echo
+    }
+  }
+}
+
 TEST_F(ThreeWords, ADictationShowsAnEmptyBarSaysTheWordAndThenItsSquares) {
+  for (const bool sound_on : {true, false}) {
+    SpokenDrill shown_only(SpokenWords::off, sound_on);
+    SpokenDrill d(SpokenWords::dictation, sound_on);
+    script(shown_only);
+    script(d);
+    ASSERT_TRUE(shown_only.run());
+    ASSERT_TRUE(d.run());
+    ASSERT_EQ(d.host.spoken.size(), 3u);
+    for (int n = 1; n <= 3; ++n) {
+      const std::string& word = drawn[static_cast<std::size_t>(n - 1)];
+      const SpokenWord& said = d.host.spoken[static_cast<std::size_t>(n - 1)];
+      const ShownPicture* bar = d.bar_picture(n);
+      const ShownPicture* entry = d.entry_picture(n);
+      const ShownPicture* shown_bar = shown_only.bar_picture(n);
+      ASSERT_TRUE(bar != nullptr && entry != nullptr && shown_bar != nullptr) << n;
+      EXPECT_EQ(said.word, word) << n;
+      // The light grey bar alone, at the moment a shown word would come, and
+      // the word said then.
+      for (int c = 10; c <= 29; ++c) EXPECT_EQ(bar->cell(12, c), Cell::make(219, 7, 1, false)) << n << " col " << c;
+      EXPECT_EQ(bar->at, shown_bar->at) << n;
+      EXPECT_EQ(said.at, bar->at) << n;
+      // The same pause as a word shown, then one square a letter.
+      EXPECT_NEAR(entry->at - bar->at, kPause, 1e-9) << n;
+      const std::size_t before = static_cast<std::size_t>(centring_column(word.size()) - 1);
+      EXPECT_EQ(entry->text(13, 1, 40), std::string(before, ' ') + std::string(word.size(), kSquare) +
+                                            std::string(40 - before - word.size(), ' '))
+          << n;
+    }
+  }
+}
+
+TEST_F(ThreeWords, ADictationKeepsTheTonesWaitsAndFeedbackScreens) {
   for (const bool sound_on : {true, false}) {
     SpokenDrill shown_only(SpokenWords::off, sound_on);
     SpokenDrill d(SpokenWords::dictation, sound_on);
@@ -193,59 +260,15 @@ TEST_F(ThreeWords, ADictationShowsAnEmptyBarSaysTheWordAndThenItsSquares) {
     EXPECT_EQ(d.state.session.missed_count, 2);
     EXPECT_EQ(d.host.tones, shown_only.host.tones) << sound_on;
     EXPECT_EQ(d.host.key_waits, shown_only.host.key_waits);
-    ASSERT_EQ(d.host.spoken.size(), 3u);
-
-    for (int n = 1; n <= 3; ++n) {
-      const std::string& word = drawn[static_cast<std::size_t>(n - 1)];
-      const int column = centring_column(word.size());
-      EXPECT_EQ(d.host.spoken[static_cast<std::size_t>(n - 1)].word, word) << n;
-      // Row 12 never holds anything but the bar or blanks while the pass is
-      // on view, in any picture presented.
-      int pass_pictures = 0;
-      for (const ShownPicture& p : d.host.shown) {
-        if (!SpokenDrill::of_pass(p, n)) continue;
-        ++pass_pictures;
-        const std::string row = p.text(12, 1, 40);
-        EXPECT_EQ(row.find_first_not_of(std::string{' ', kBlock}), std::string::npos) << n << " at " << p.at;
-      }
-      EXPECT_GT(pass_pictures, 2) << n;
-      const ShownPicture* bar = d.bar_picture(n);
-      const ShownPicture* entry = d.entry_picture(n);
-      ASSERT_NE(bar, nullptr);
-      ASSERT_NE(entry, nullptr);
-      EXPECT_EQ(bar->text(12, 10, 29), std::string(20, kBlock)) << n;
-      for (int c = 10; c <= 29; ++c) EXPECT_EQ(bar->cell(12, c), Cell::make(219, 7, 1, false)) << n << " col " << c;
-      EXPECT_EQ(d.host.spoken[static_cast<std::size_t>(n - 1)].at, bar->at) << n;
-      // The same pause as a word shown, then one square a letter under the bar.
-      EXPECT_NEAR(entry->at - bar->at, kPause, 1e-9) << n;
-      EXPECT_EQ(entry->text(13, 1, 40), std::string(static_cast<std::size_t>(column - 1), ' ') +
-                                            std::string(word.size(), kSquare) +
-                                            std::string(40 - static_cast<std::size_t>(column - 1) - word.size(), ' '))
-          << n;
-      // The pictures before the bar (heading, tones) are those of a session
-      // that shows the word.
-      const ShownPicture* shown_bar = shown_only.bar_picture(n);
-      ASSERT_NE(shown_bar, nullptr);
-      EXPECT_EQ(shown_bar->at, bar->at) << n;
-    }
-
-    // Every picture that is not a pass's, the feedback screens included, is
-    // the one a session that shows the words has; the wrong answers' screen
-    // shows the word.
-    std::vector<ShownPicture> rest;
-    std::vector<ShownPicture> rest_shown_only;
-    for (const ShownPicture& p : on_view(d.host.shown))
-      if (!SpokenDrill::of_pass(p, 1) && !SpokenDrill::of_pass(p, 2) && !SpokenDrill::of_pass(p, 3)) rest.push_back(p);
-    for (const ShownPicture& p : on_view(shown_only.host.shown))
-      if (!SpokenDrill::of_pass(p, 1) && !SpokenDrill::of_pass(p, 2) && !SpokenDrill::of_pass(p, 3))
-        rest_shown_only.push_back(p);
-    expect_same_pictures(rest, rest_shown_only);
+    // Every picture outside the passes, the feedback screens included, is
+    // the one a session that shows the words has, and the wrong answers'
+    // screens show the word.
+    const std::vector<ShownPicture> rest = outside_passes(d.host.shown);
+    expect_same_pictures(rest, outside_passes(shown_only.host.shown));
     for (const std::size_t missed : {std::size_t{0}, std::size_t{2}}) {
-      bool word_on_feedback = false;
-      for (const ShownPicture& p : rest)
-        for (int r = 1; r <= 25 && p.width == 40; ++r)
-          if (p.text(r, 1, 40).find(drawn[missed]) != std::string::npos) word_on_feedback = true;
-      EXPECT_TRUE(word_on_feedback) << drawn[missed];
+      bool on_feedback = false;
+      for (const ShownPicture& p : rest) on_feedback = on_feedback || shows(p, drawn[missed]);
+      EXPECT_TRUE(on_feedback) << drawn[missed];
     }
   }
 }

@@ -1,7 +1,9 @@
 // The line editor on arbitrary key sequences: alone, and as input_line on
-// the headless host from an arbitrary place on the screen.
+// the headless host from an arbitrary place on the screen, with or without a
+// caller that takes the keys the editor ignores.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "console/console.h"
 #include "console/line_editor.h"
@@ -34,7 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!in.empty()) {
       const KeyPress k = key_from(in);
       if (k == KeyPress::character(3)) continue;  // Ctrl-C ends the program
-      editor.press(k);
+      const std::string line = editor.line();
+      const std::size_t cursor = editor.cursor();
+      const bool insert_mode = editor.insert_mode();
+      const EditorSignal signal = editor.press(k);
+      // A key the editor ignores changes nothing and asks for nothing.
+      if (LineEditor::ignores(k) && (signal != EditorSignal::none || editor.line() != line ||
+                                     editor.cursor() != cursor || editor.insert_mode() != insert_mode))
+        std::abort();
       if (editor.line().size() > LineEditor::kMaxLength) std::abort();
       if (editor.cursor() > editor.line().size()) std::abort();
     }
@@ -49,9 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string prompt = in.text(60);
   while (!in.empty()) host.press(key_from(in));
   host.press(KeyPress::character(13));
+  // Odd-sized inputs run with a caller that takes the ignored keys, which
+  // must see no other key.
+  const bool hooked = (size & 1) != 0;
+  const auto take = [](KeyPress key) {
+    if (!LineEditor::ignores(key)) std::abort();
+  };
   for (int entries = 0; entries < 64; ++entries) {
     try {
-      const std::string entry = console.input_line(prompt);
+      const std::string entry = hooked ? console.input_line(prompt, take) : console.input_line(prompt);
       if (entry.size() > LineEditor::kMaxLength) std::abort();
     } catch (const HeadlessHost::OutOfKeys&) {
       break;

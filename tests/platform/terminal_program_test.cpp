@@ -534,6 +534,9 @@ TEST(TerminalProgram, HelpVersionAndUnknownArguments) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Usage: orthix"), std::string::npos);
   EXPECT_NE(help.out.find("Enter"), std::string::npos);
+  for (const char* option : {"--words FILE", "--review", "--no-history", "--say", "--dictation", "--voice NAME",
+                             "--voices", "--history", "--csv", "--print-words", "F5", "eSpeak NG"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
   EXPECT_EQ(help.err, "");
 
   const Outcome version = run_without_terminal({"--version"});
