@@ -24,6 +24,7 @@
 #include "console/program_exit.h"
 #include "console/voice.h"
 #include "platform/child_signal_mask.h"
+#include "platform/espeak_voice.h"
 #include "platform/history_location.h"
 #include "platform/real_devices.h"
 #include "platform/sqlite_history.h"
@@ -115,6 +116,22 @@ std::variant<orthix::OwnWordList, int> review_words() {
   return std::move(*due);
 }
 
+// --voices: one voice a line, its language (what --voice takes) and name.
+int list_voices() {
+  auto voices = orthix::EspeakVoice::voices();
+  if (const auto* problem = std::get_if<std::string>(&voices)) {
+    std::fprintf(stderr, "orthix: %s\n", problem->c_str());
+    return 2;
+  }
+  std::string text;
+  for (const orthix::VoiceEntry& v : std::get<std::vector<orthix::VoiceEntry>>(voices)) {
+    text += v.language;
+    text.append(v.language.size() < 15 ? 15 - v.language.size() : 1, ' ');
+    text += v.name + "\n";
+  }
+  return answer(text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +147,7 @@ int main(int argc, char** argv) {
   if (command.action == Action::version) return answer(std::string("orthix ") + ORTHIX_VERSION + "\n");
   if (command.action == Action::print_words) return answer(built_in_words());
   if (command.action == Action::history) return show_history(command.csv);
+  if (command.action == Action::voices) return list_voices();
 
   orthix::ProgramRecord record;
   if (command.words_file) {
@@ -159,7 +177,28 @@ int main(int argc, char** argv) {
   orthix::TerminalHost::take_signals();
   // Neither is opened here: the sound device opens at the first tone, and
   // the printer is looked up at every test of its status.
-  std::unique_ptr<orthix::Speaker> speaker = orthix::open_speaker();
+  std::unique_ptr<orthix::SpeakerOnDemand> speaker = orthix::open_speaker();
+  // The spoken words' voice is ready before the terminal is touched, so a
+  // voice that cannot speak is a line on the ordinary screen. Without
+  // --say or --dictation eSpeak NG is not even loaded.
+  record.spoken = command.spoken;
+  orthix::NoVoice no_voice;
+  std::unique_ptr<orthix::EspeakVoice> spoken;
+  if (command.spoken != orthix::SpokenWords::off) {
+    auto opened = orthix::EspeakVoice::open(command.voice, *speaker);
+    if (const auto* problem = std::get_if<std::string>(&opened)) {
+      std::fprintf(stderr, "orthix: %s\n", problem->c_str());
+      return 2;
+    }
+    spoken = std::move(std::get<std::unique_ptr<orthix::EspeakVoice>>(opened));
+    // A dictation is nothing without the sound; --say runs on without it,
+    // as the tones do.
+    if (command.spoken == orthix::SpokenWords::dictation && !speaker->open_now()) {
+      std::fputs("orthix: --dictation needs a sound device, and none opens\n", stderr);
+      return 2;
+    }
+  }
+  orthix::Voice& voice = spoken ? static_cast<orthix::Voice&>(*spoken) : no_voice;
   std::unique_ptr<orthix::Printer> printer = orthix::open_printer();
   orthix::NoAnswerLog no_history;
   std::optional<orthix::SqliteHistory> history;
@@ -175,7 +214,6 @@ int main(int argc, char** argv) {
   int status = 0;
   const char* farewell = nullptr;
   try {
-    orthix::NoVoice voice;
     orthix::TerminalHost host(*speaker, *printer, voice);
     try {
       orthix::Console console(host);
@@ -185,7 +223,9 @@ int main(int argc, char** argv) {
       farewell = exit.farewell;
     }
     // Every way out lets the sound already handed over play out; the wait is
-    // bounded by the speaker, so a stuck device cannot hold the exit.
+    // bounded by the speaker, so a stuck device cannot hold the exit. The
+    // words already said reach the device first.
+    if (spoken) spoken->finish();
     speaker->drain();
     host.restore();
     if (farewell != nullptr) std::printf("%s\n", farewell);

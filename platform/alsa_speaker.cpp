@@ -1,5 +1,6 @@
-// Tones through ALSA's default PCM. A player thread turns each tone into
-// square-wave frames and writes them; the console has already timed the tone,
+// Tones and recorded sound through ALSA's default PCM. A player thread turns
+// each tone into square-wave frames and writes them, and writes the samples of
+// recorded sound (spoken words) in their turn; the console has already timed the tone,
 // so nothing here waits for the device on the program's behalf. The device is
 // used without blocking, so a sound server that stops answering can delay
 // the way out by a few seconds at most; a device stuck inside a write (a
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/child_signal_mask.h"
+#include "platform/resample.h"
 #include "platform/shared_library.h"
 
 namespace orthix {
@@ -132,6 +134,7 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
     std::unique_lock lock(mutex_);
     stopping_ = true;
     ++silences_;
+    ++cuts_;
     wake_.notify_one();
     if (finished_.wait_for(lock, kLetGo, [this] { return thread_done_; })) {
       lock.unlock();
@@ -151,19 +154,44 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
     {
       std::lock_guard lock(mutex_);
       if (dropped_) return;
-      queue_.push_back(Tone{frequency, frames});
+      queue_.push_back(Sound{frequency, frames, nullptr});
       pending_frames_ += frames;
     }
     wake_.notify_one();
   }
 
+  // Queued after what was handed over before, at the device's rate.
+  void play_samples(std::vector<std::int16_t> samples, unsigned rate) {
+    auto converted = std::make_shared<const std::vector<std::int16_t>>(resample(samples, rate, rate_));
+    if (converted->empty()) return;
+    {
+      std::lock_guard lock(mutex_);
+      if (dropped_) return;
+      const auto frames = static_cast<std::int64_t>(converted->size());
+      queue_.push_back(Sound{0, frames, std::move(converted)});
+      pending_frames_ += frames;
+    }
+    wake_.notify_one();
+  }
+
+  // Forgets the tones, the sounding one included; recorded sound, queued or
+  // playing, is still heard. The device's buffer is dropped only when it
+  // holds no recorded sound.
   void silence() {
     {
       std::lock_guard lock(mutex_);
-      queue_.clear();
-      pending_frames_ = 0;
+      for (auto k = queue_.begin(); k != queue_.end();) {
+        if (k->samples) {
+          ++k;
+          continue;
+        }
+        pending_frames_ -= k->frames;
+        k = queue_.erase(k);
+      }
+      pending_frames_ -= current_tone_frames_;
+      current_tone_frames_ = 0;
       ++silences_;
-      drop_wanted_ = true;
+      if (!recorded_in_buffer_) drop_wanted_ = true;
     }
     wake_.notify_one();
   }
@@ -186,15 +214,20 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
       // Given up: what is still queued will not be heard.
       queue_.clear();
       pending_frames_ = 0;
+      current_tone_frames_ = 0;
       ++silences_;
+      ++cuts_;
       dropped_ = true;
     }
   }
 
  private:
-  struct Tone {
+  // A tone, or recorded sound (samples at the device's rate) when samples
+  // is set.
+  struct Sound {
     int frequency = 0;
     std::int64_t frames = 0;
+    std::shared_ptr<const std::vector<std::int16_t>> samples;
   };
 
   void run() {
@@ -208,19 +241,35 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
         a_.pcm_drop(pcm_);
         lock.lock();
       } else if (!queue_.empty()) {
-        const Tone tone = queue_.front();
+        const Sound sound = queue_.front();
         queue_.pop_front();
-        const std::uint64_t generation = silences_;
+        const bool recorded = sound.samples != nullptr;
+        recorded_in_buffer_ = recorded;
+        // A tone stops at a silence; recorded sound only when the device is
+        // given up.
+        const std::atomic<std::uint64_t>& stops = recorded ? cuts_ : silences_;
+        const std::uint64_t generation = stops;
+        current_tone_frames_ = recorded ? 0 : sound.frames;
         lock.unlock();
-        play(tone, generation);
+        if (recorded) {
+          play_recorded(*sound.samples, stops, generation);
+        } else {
+          play(sound, generation);
+        }
         lock.lock();
-        if (silences_ == generation) pending_frames_ -= tone.frames;
+        if (!recorded) {
+          pending_frames_ -= current_tone_frames_;
+          current_tone_frames_ = 0;
+        } else if (cuts_ == generation) {
+          pending_frames_ -= sound.frames;
+        }
       } else {
         // Every tone handed over has been written: wait until it is heard.
         const auto deadline = drain_deadline_;
         lock.unlock();
         finish_playing(deadline);
         lock.lock();
+        recorded_in_buffer_ = false;
         drain_wanted_ = false;
         drained_.notify_all();
       }
@@ -232,9 +281,9 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
     finished_.notify_all();
   }
 
-  void play(const Tone& tone, std::uint64_t generation) {
+  void play(const Sound& tone, std::uint64_t generation) {
     if (broken_) return;
-    if (a_.pcm_state(pcm_) != SND_PCM_STATE_RUNNING && !begin_series(generation)) return;
+    if (a_.pcm_state(pcm_) != SND_PCM_STATE_RUNNING && !begin_series(silences_, generation)) return;
     // Above half the frame rate a square wave cannot be played; like the
     // highest notes of the PC speaker it is not heard, so it is a rest.
     const bool audible = tone.frequency > 0 && 2 * static_cast<std::int64_t>(tone.frequency) < rate_;
@@ -248,13 +297,24 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
         const bool high = ((2 * tone.frequency * i) / rate_) % 2 == 0;
         frames_[k] = audible ? (high ? kAmplitude : static_cast<std::int16_t>(-kAmplitude)) : 0;
       }
-      if (!write(count, generation)) return;
+      if (!write(frames_.data(), count, silences_, generation)) return;
       first += static_cast<std::int64_t>(count);
     }
   }
 
+  void play_recorded(const std::vector<std::int16_t>& samples, const std::atomic<std::uint64_t>& stops,
+                     std::uint64_t generation) {
+    if (broken_) return;
+    if (a_.pcm_state(pcm_) != SND_PCM_STATE_RUNNING && !begin_series(stops, generation)) return;
+    for (std::size_t first = 0; first < samples.size();) {
+      const auto count = std::min<std::size_t>(samples.size() - first, static_cast<std::size_t>(chunk_));
+      if (!write(samples.data() + first, static_cast<snd_pcm_uframes_t>(count), stops, generation)) return;
+      first += count;
+    }
+  }
+
   // The device is idle: prepare it and put a little silence ahead.
-  bool begin_series(std::uint64_t generation) {
+  bool begin_series(const std::atomic<std::uint64_t>& stops, std::uint64_t generation) {
     if (a_.pcm_state(pcm_) != SND_PCM_STATE_PREPARED && a_.pcm_prepare(pcm_) < 0) {
       broken_ = true;
       return false;
@@ -262,18 +322,18 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
     std::fill(frames_.begin(), frames_.end(), std::int16_t{0});
     for (auto lead = std::llround(kLeadSeconds * rate_); lead > 0;) {
       const auto count = static_cast<snd_pcm_uframes_t>(std::min<long long>(lead, static_cast<long long>(chunk_)));
-      if (!write(count, generation)) return false;
+      if (!write(frames_.data(), count, stops, generation)) return false;
       lead -= static_cast<long long>(count);
     }
     return true;
   }
 
-  // Writes the first count frames of frames_; false when silenced meanwhile
-  // or when the device has failed for good.
-  bool write(snd_pcm_uframes_t count, std::uint64_t generation) {
-    const std::int16_t* next = frames_.data();
+  // Writes count frames from `next`; false when stopped meanwhile (`stops`
+  // moved on from `generation`) or when the device has failed for good.
+  bool write(const std::int16_t* next, snd_pcm_uframes_t count, const std::atomic<std::uint64_t>& stops,
+             std::uint64_t generation) {
     while (count > 0) {
-      if (silences_.load() != generation) return false;
+      if (stops.load() != generation) return false;
       const auto written = a_.pcm_writei(pcm_, next, count);
       if (written == -EAGAIN || written == 0) {  // the buffer is full
         a_.pcm_wait(pcm_, kWaitMilliseconds);
@@ -314,9 +374,13 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
   std::condition_variable wake_;
   std::condition_variable drained_;
   std::condition_variable finished_;
-  std::deque<Tone> queue_;
-  std::int64_t pending_frames_ = 0;  // handed over and not yet written out
-  std::atomic<std::uint64_t> silences_{0};
+  std::deque<Sound> queue_;
+  std::int64_t pending_frames_ = 0;       // handed over and not yet written out
+  std::int64_t current_tone_frames_ = 0;  // the tone being written, counted in pending_frames_
+  // Recorded sound was written since the device was last drained or dropped.
+  bool recorded_in_buffer_ = false;
+  std::atomic<std::uint64_t> silences_{0};  // stops the tone being written
+  std::atomic<std::uint64_t> cuts_{0};      // stops everything: the device is given up
   bool drop_wanted_ = false;
   bool drain_wanted_ = false;
   Clock::time_point drain_deadline_{};
@@ -388,6 +452,9 @@ AlsaSpeaker::~AlsaSpeaker() {
 
 void AlsaSpeaker::start_tone(int frequency, double seconds) { player_->start(frequency, seconds); }
 void AlsaSpeaker::silence() { player_->silence(); }
+void AlsaSpeaker::play_samples(std::vector<std::int16_t> samples, unsigned rate) {
+  player_->play_samples(std::move(samples), rate);
+}
 void AlsaSpeaker::drain() { player_->drain(); }
 unsigned AlsaSpeaker::rate() const { return player_->rate(); }
 

@@ -1,15 +1,17 @@
-// The speaker through ALSA's default PCM: the square wave of a PC speaker,
-// played by a thread of its own so that the program never waits for sound,
+// The speaker through ALSA's default PCM: the square wave of a PC speaker and
+// recorded sound (spoken words) in one queue, played by a thread of its own so that the program never waits for sound,
 // also not at the way out when the device has stopped taking samples.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
-#include "console/speaker.h"
+#include "platform/sound_device.h"
 
 namespace orthix {
 
-class AlsaSpeaker : public Speaker {
+class AlsaSpeaker : public SoundDevice {
  public:
   // The run-time name of libasound, opened with the first device.
   static constexpr const char* kLibrary = "libasound.so.2";
@@ -26,6 +28,7 @@ class AlsaSpeaker : public Speaker {
   void start_tone(int frequency, double seconds) override;
   void silence() override;
   void drain() override;
+  void play_samples(std::vector<std::int16_t> samples, unsigned rate) override;
 
   // Frames a second the device plays.
   unsigned rate() const;

@@ -12,7 +12,7 @@
 
 namespace orthix {
 
-std::unique_ptr<Speaker> open_sound_device() {
+std::unique_ptr<SoundDevice> open_sound_device() {
   if (auto speaker = AlsaSpeaker::open()) return speaker;
   return std::make_unique<SilentSpeaker>();
 }
@@ -23,7 +23,10 @@ std::unique_ptr<Printer> find_printer() {
   return nullptr;
 }
 
-std::unique_ptr<Speaker> open_speaker() { return std::make_unique<SpeakerOnDemand>(open_sound_device); }
+// Without a device it falls back on silence itself, and can say so.
+std::unique_ptr<SpeakerOnDemand> open_speaker() {
+  return std::make_unique<SpeakerOnDemand>([] { return std::unique_ptr<SoundDevice>(AlsaSpeaker::open()); });
+}
 
 std::unique_ptr<Printer> open_printer() { return std::make_unique<PrinterOnDemand>(find_printer); }
 

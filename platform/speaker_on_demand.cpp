@@ -1,4 +1,4 @@
-// Opening the sound device at the first tone (see speaker_on_demand.h).
+// Opening the sound device at the first sound (see speaker_on_demand.h).
 #include "platform/speaker_on_demand.h"
 
 #include <utility>
@@ -9,12 +9,23 @@ namespace orthix {
 
 SpeakerOnDemand::SpeakerOnDemand(Opener open) : open_(std::move(open)) {}
 
-void SpeakerOnDemand::start_tone(int frequency, double seconds) {
+bool SpeakerOnDemand::open_now() {
   if (!device_) {
     device_ = open_();
+    real_ = device_ != nullptr;
     if (!device_) device_ = std::make_unique<SilentSpeaker>();
   }
+  return real_;
+}
+
+void SpeakerOnDemand::start_tone(int frequency, double seconds) {
+  open_now();
   device_->start_tone(frequency, seconds);
+}
+
+void SpeakerOnDemand::play_samples(std::vector<std::int16_t> samples, unsigned rate) {
+  open_now();
+  device_->play_samples(std::move(samples), rate);
 }
 
 void SpeakerOnDemand::silence() {

@@ -7,7 +7,7 @@ set -euo pipefail
 build_dir=${1:-build}
 seconds=${2:-10}
 cmake --build "$build_dir" --target orthix orthix_terminal_bench orthix_session_timing_bench \
-  orthix_terminal_quiet_bench orthix_devices_bench orthix_history_bench >/dev/null
+  orthix_terminal_quiet_bench orthix_devices_bench orthix_history_bench orthix_speech_bench >/dev/null
 # The bare ncurses peers, built as any small ncurses program would be.
 peers="$build_dir/bench-peers"
 mkdir -p "$peers"
@@ -33,3 +33,6 @@ devices=$(find "$build_dir" -name orthix_devices_bench -type f -perm -u+x | head
 echo
 history=$(find "$build_dir" -name orthix_history_bench -type f -perm -u+x | head -1)
 "$history" 10
+echo
+speech=$(find "$build_dir" -name orthix_speech_bench -type f -perm -u+x | head -1)
+"$speech" 7

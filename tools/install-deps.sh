@@ -9,7 +9,8 @@ build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-
   libespeak-ng-dev)
 # locales: the character maps and locale sources the terminal tests build a
 # Latin-1 locale from with localedef, in a folder of their own. cups-daemon:
-# the tests start a private print server of their own.
+# the tests start a private print server of their own. espeak-ng-data: the
+# voices the speech tests synthesise with.
 test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev
   clang-format clang-tidy espeak-ng-data)
 # make deb and its install test (tools/check-package.sh).

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -23,10 +24,12 @@
 #include "platform/speaker_on_demand.h"
 #include "tests/platform/support/clock_tick.h"
 #include "tests/platform/support/temporary_folder.h"
+#include "tests/platform/support/wav_file.h"
 
 namespace orthix {
 namespace {
 
+using testing::read_wav;
 using testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
@@ -68,44 +71,6 @@ class AlsaConfigured : public ::testing::Test {
   int configs_ = 0;
   std::optional<std::string> old_config_;
 };
-
-struct Wav {
-  unsigned rate = 0;
-  std::vector<std::int16_t> samples;
-};
-
-std::uint32_t little_endian(const std::string& bytes, std::size_t at, int size) {
-  std::uint32_t v = 0;
-  for (int k = size - 1; k >= 0; --k) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
-  return v;
-}
-
-// A mono 16-bit PCM WAV file; the data chunk runs to the end of the file.
-std::optional<Wav> read_wav(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
-  Wav wav;
-  bool format_ok = false;
-  for (std::size_t at = 12; at + 8 <= bytes.size();) {
-    const std::string id = bytes.substr(at, 4);
-    const std::uint32_t size = little_endian(bytes, at + 4, 4);
-    const std::size_t body = at + 8;
-    if (id == "fmt " && body + 16 <= bytes.size()) {
-      format_ok = little_endian(bytes, body, 2) == 1 && little_endian(bytes, body + 2, 2) == 1 &&
-                  little_endian(bytes, body + 14, 2) == 16;
-      wav.rate = little_endian(bytes, body + 4, 4);
-    } else if (id == "data") {
-      if (!format_ok) return std::nullopt;
-      for (std::size_t k = body; k + 1 < bytes.size(); k += 2) {
-        wav.samples.push_back(static_cast<std::int16_t>(little_endian(bytes, k, 2)));
-      }
-      return wav;
-    }
-    at = body + size + (size & 1);
-  }
-  return std::nullopt;
-}
 
 // A stretch of sound (samples not 0) or of silence.
 struct Stretch {
@@ -189,6 +154,99 @@ TEST_F(AlsaConfigured, AfterSilenceTheNextTonePlaysWhole) {
   EXPECT_NEAR(frequency_of(wav->samples, last, wav->rate), 1000, 5);
 }
 
+// A cosine of the given pitch, as recorded sound at `rate` (it starts and
+// ends away from 0, so its first and last samples can be found).
+std::vector<std::int16_t> recorded_tone(double frequency, double seconds, unsigned rate) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(std::lround(seconds * rate)));
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const double phase = 2 * M_PI * frequency * static_cast<double>(i) / rate;
+    samples[i] = static_cast<std::int16_t>(std::lround(12000 * std::cos(phase)));
+  }
+  return samples;
+}
+
+// Where the recorded sound lies in the WAV file: the first and last sample
+// that is neither silence nor the square wave's level.
+struct Span {
+  std::size_t first = 0;
+  std::size_t last = 0;
+};
+std::optional<Span> recorded_span(const std::vector<std::int16_t>& s) {
+  const auto recorded = [](std::int16_t v) { return v != 0 && v != 3277 && v != -3277; };
+  std::optional<Span> span;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!recorded(s[i])) continue;
+    if (!span) span = Span{i, i};
+    span->last = i;
+  }
+  return span;
+}
+
+// Sign changes per second over a stretch, halved: the pitch of a wave.
+double crossings_frequency(const std::vector<std::int16_t>& s, std::size_t first, std::size_t last, unsigned rate) {
+  int changes = 0;
+  for (std::size_t i = first + 1; i <= last; ++i) changes += (s[i - 1] < 0) != (s[i] < 0) ? 1 : 0;
+  return changes / 2.0 * rate / static_cast<double>(last - first);
+}
+
+TEST_F(AlsaConfigured, RecordedSoundPlaysInItsTurnBetweenTonesAtTheDeviceRate) {
+  const fs::path wav_path = use_wav_file();
+  constexpr unsigned kSpeechRate = 22050;  // eSpeak NG's
+  {
+    auto speaker = AlsaSpeaker::open();
+    ASSERT_NE(speaker, nullptr);
+    speaker->start_tone(1000, 0.2);
+    speaker->play_samples(recorded_tone(300, 0.25, kSpeechRate), kSpeechRate);
+    speaker->start_tone(1503, 0.1);
+    speaker->drain();
+  }
+  const auto wav = read_wav(wav_path);
+  ASSERT_TRUE(wav.has_value());
+  const auto& s = wav->samples;
+  const auto speech = recorded_span(s);
+  ASSERT_TRUE(speech.has_value()) << "no recorded sound in the file";
+  EXPECT_NEAR(static_cast<double>(speech->last - speech->first + 1), 0.25 * wav->rate, 3.0);
+  EXPECT_NEAR(crossings_frequency(s, speech->first, speech->last, wav->rate), 300, 3);
+
+  // Before it, the first tone whole and nothing else; after it, the second.
+  const auto before = stretches(std::vector<std::int16_t>(s.begin(), s.begin() + static_cast<long>(speech->first)));
+  ASSERT_FALSE(before.empty());
+  ASSERT_TRUE(before.back().sound);
+  EXPECT_NEAR(static_cast<double>(before.back().length), 0.2 * wav->rate, 1.0);
+  const std::vector<std::int16_t> tail(s.begin() + static_cast<long>(speech->last) + 1, s.end());
+  auto after = stretches(tail);
+  if (!after.empty() && !after.front().sound) after.erase(after.begin());
+  ASSERT_EQ(after.size(), 1u) << "the second tone, alone, follows the recorded sound";
+  EXPECT_NEAR(static_cast<double>(after.front().length), 0.1 * wav->rate, 1.0);
+  EXPECT_NEAR(frequency_of(tail, after.front(), wav->rate), 1503, 8);
+}
+
+TEST_F(AlsaConfigured, SilenceForgetsTheTonesButNotTheRecordedSound) {
+  const fs::path wav_path = use_wav_file();
+  constexpr unsigned kSpeechRate = 22050;
+  {
+    auto speaker = AlsaSpeaker::open();
+    ASSERT_NE(speaker, nullptr);
+    speaker->start_tone(440, 1.0);
+    speaker->play_samples(recorded_tone(300, 0.2, kSpeechRate), kSpeechRate);
+    speaker->start_tone(880, 0.5);
+    speaker->silence();
+    speaker->drain();
+  }
+  const auto wav = read_wav(wav_path);
+  ASSERT_TRUE(wav.has_value());
+  const auto& s = wav->samples;
+  const auto speech = recorded_span(s);
+  ASSERT_TRUE(speech.has_value()) << "the recorded sound was silenced";
+  EXPECT_NEAR(static_cast<double>(speech->last - speech->first + 1), 0.2 * wav->rate, 3.0) << "heard in full";
+  const long tone_samples = std::count_if(s.begin(), s.begin() + static_cast<long>(speech->first),
+                                          [](std::int16_t v) { return v == 3277 || v == -3277; });
+  EXPECT_LT(static_cast<double>(tone_samples), 0.9 * wav->rate) << "the sounding tone was not cut";
+  EXPECT_TRUE(std::all_of(s.begin() + static_cast<long>(speech->last) + 1, s.end(), [](std::int16_t v) {
+    return v == 0;
+  })) << "a tone queued before the silence was still played";
+}
+
 // Captures what is written to standard error (file descriptor 2) meanwhile.
 class StderrCapture {
  public:
@@ -244,9 +302,28 @@ TEST_F(AlsaConfigured, TheMachineSpeakerOpensTheDeviceAtTheFirstToneOnly) {
   speaker.drain();
 
   use_config("pcm.!default { type hw card \"nosuch\" }\n");
-  SpeakerOnDemand without([] { return std::unique_ptr<Speaker>(AlsaSpeaker::open()); });
+  SpeakerOnDemand without([] { return std::unique_ptr<SoundDevice>(AlsaSpeaker::open()); });
   without.start_tone(440, 0.01);
   EXPECT_NE(dynamic_cast<SilentSpeaker*>(without.device()), nullptr) << "no device: the tones are only timed";
+}
+
+TEST_F(AlsaConfigured, TheMachineSpeakerOpensNowWhenAskedAndSaysWhetherThereIsADevice) {
+  use_wav_file();
+  int opened = 0;
+  SpeakerOnDemand speaker([&] {
+    ++opened;
+    return std::unique_ptr<SoundDevice>(AlsaSpeaker::open());
+  });
+  EXPECT_TRUE(speaker.open_now());
+  EXPECT_TRUE(speaker.open_now());
+  EXPECT_EQ(opened, 1);
+  EXPECT_NE(dynamic_cast<AlsaSpeaker*>(speaker.device()), nullptr);
+
+  use_config("pcm.!default { type hw card \"nosuch\" }\n");
+  SpeakerOnDemand without([] { return std::unique_ptr<SoundDevice>(AlsaSpeaker::open()); });
+  EXPECT_FALSE(without.open_now());
+  EXPECT_NE(dynamic_cast<SilentSpeaker*>(without.device()), nullptr);
+  without.play_samples(std::vector<std::int16_t>(100, 1000), 22050);  // goes nowhere, quietly
 }
 
 }  // namespace
