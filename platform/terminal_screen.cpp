@@ -127,7 +127,7 @@ struct TerminalScreen::State {
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);
     meta(stdscr, TRUE);
-    leaveok(stdscr, FALSE);
+    leaveok(stdscr, TRUE);  // while the cursor is hidden (see render)
     scrollok(stdscr, FALSE);
     curs_set(0);
     shown_cursor_visibility = 0;
@@ -166,7 +166,17 @@ struct TerminalScreen::State {
     }
     reset += user_cursor_style;
     if (const char* s = terminfo_string("rmcup")) reset += s;
+    reset += cursor_shown_again();
     return reset;
+  }
+
+  // Some terminals (libvterm among them) keep the cursor's visibility with
+  // the position a save-cursor stores, and leaving the alternate screen
+  // restores it: a save made while the cursor was hidden would hide it on
+  // the user's screen. The cursor is shown once more after that.
+  static std::string cursor_shown_again() {
+    const char* s = terminfo_string("cnorm");
+    return s != nullptr ? s : "";
   }
 
   void give_back_cursor_style() {
@@ -181,6 +191,7 @@ struct TerminalScreen::State {
     give_back_cursor_style();
     curs_set(1);
     endwin();
+    write_all(STDOUT_FILENO, cursor_shown_again());
     delscreen(screen);
     screen = nullptr;
     if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
@@ -193,6 +204,7 @@ struct TerminalScreen::State {
     give_back_cursor_style();
     curs_set(1);
     endwin();
+    write_all(STDOUT_FILENO, cursor_shown_again());
     if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
   }
 
@@ -286,6 +298,9 @@ struct TerminalScreen::State {
     const int visibility = frame.cursor_visible ? 1 : 0;
     if (visibility != shown_cursor_visibility) {
       curs_set(visibility);
+      // A hidden cursor is left wherever the drawing ends: no move after
+      // each update to a place no one sees.
+      leaveok(stdscr, frame.cursor_visible ? FALSE : TRUE);
       shown_cursor_visibility = visibility;
     }
     if (frame.cursor_visible) wmove(stdscr, frame.cursor_row, frame.cursor_column);

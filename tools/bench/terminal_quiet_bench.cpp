@@ -120,9 +120,9 @@ std::string escaped(const std::string& bytes) {
 }
 
 struct Figures {
-  double wakeups_per_second = 0, preemptions_per_second = 0, idle_cpu_percent = 0, arrow_bytes = 0,
-         paste_bytes = 0, paste_ms = 0;
-  std::string idle_threads;  // voluntary + involuntary switches of each thread at the open menu
+  double wakeups_per_second = 0, preemptions_per_second = 0, idle_cpu_percent = 0, arrow_bytes = 0, paste_bytes = 0,
+         paste_ms = 0;
+  std::string idle_threads;      // voluntary + involuntary switches of each thread at the open menu
   std::string arrow_transcript;  // what the last single arrow sent
   double resize_cpu_ms = 0, letter_bytes = 0;
   bool ok = false;
@@ -259,8 +259,8 @@ int main(int argc, char** argv) {
   line("ms to the last byte of 100 arrows", orthix.paste_ms, c.paste_ms, cpp.paste_ms, "%10.1f");
   line("CPU ms per resize (mean of 20)", orthix.resize_cpu_ms, c.resize_cpu_ms, cpp.resize_cpu_ms, "%10.2f");
   line("bytes for one typed letter (median of 10)", orthix.letter_bytes, c.letter_bytes, cpp.letter_bytes, "%10.0f");
-  std::printf("threads at the open menu, woke+preempted: orthix%s; bare C%s; bare C++%s\n",
-              orthix.idle_threads.c_str(), c.idle_threads.c_str(), cpp.idle_threads.c_str());
+  std::printf("threads at the open menu, woke+preempted: orthix%s; bare C%s; bare C++%s\n", orthix.idle_threads.c_str(),
+              c.idle_threads.c_str(), cpp.idle_threads.c_str());
   std::printf("one menu arrow, orthix: %s\n", escaped(orthix.arrow_transcript).c_str());
   std::printf("one menu arrow, bare C: %s\n", escaped(c.arrow_transcript).c_str());
   std::printf("resize CPU, orthix / bare C: %.2f, orthix / bare C++: %.2f\n", orthix.resize_cpu_ms / c.resize_cpu_ms,
