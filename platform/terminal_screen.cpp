@@ -23,8 +23,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/host.h"
+#include "platform/blink_flip.h"
 #include "platform/fatal_signal_restore.h"
 #include "platform/frame_diff.h"
 #include "platform/legacy_glyphs.h"
@@ -127,6 +129,9 @@ struct TerminalScreen::State {
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);
     meta(stdscr, TRUE);
+    // The input is read and its bursts handled by the host: curses need not
+    // look for typed keys (and flush what it has so far) in every update.
+    typeahead(-1);
     leaveok(stdscr, TRUE);  // while the cursor is hidden (see render)
     scrollok(stdscr, FALSE);
     curs_set(0);
@@ -287,14 +292,16 @@ struct TerminalScreen::State {
     mvwadd_wch(stdscr, row, column, &c);  // the last cell of the screen reports an error but is drawn
   }
 
-  void render() {
-    if (!have_picture) return;
-    TerminalFrame frame = compose_frame(picture, rows, columns, blink_on);
-    for (const FrameRun& run : changed_runs(shown, frame)) {
+  void draw_runs(const std::vector<FrameRun>& runs) {
+    for (const FrameRun& run : runs) {
       for (std::size_t i = 0; i < run.cells.size(); ++i) {
         put(run.row, run.column + static_cast<int>(i), run.cells[i]);
       }
     }
+  }
+
+  // The cursor as the frame has it, and curses' update sent.
+  void finish_update(const TerminalFrame& frame) {
     const int visibility = frame.cursor_visible ? 1 : 0;
     if (visibility != shown_cursor_visibility) {
       curs_set(visibility);
@@ -313,7 +320,22 @@ struct TerminalScreen::State {
         shown_cursor_style = style;
       }
     }
+  }
+
+  void render() {
+    if (!have_picture) return;
+    TerminalFrame frame = compose_frame(picture, rows, columns, blink_on);
+    draw_runs(changed_runs(shown, frame));
+    finish_update(frame);
     shown = std::move(frame);
+  }
+
+  // The same picture in the other blink phase: only its blinking cells are
+  // looked at (a blink pass at an open menu touches 36 cells, not 2,000).
+  void render_blink_phase() {
+    if (shown.rows != rows || shown.columns != columns) return render();
+    draw_runs(flip_blink_phase(shown, blink_on));
+    finish_update(shown);
   }
 
   // --- blinking -----------------------------------------------------------
@@ -324,19 +346,18 @@ struct TerminalScreen::State {
     const bool same = have_picture && p == picture;
     const bool phase = blink_phase(now);
     if (same && phase == blink_on) return;
-    if (!same) {
-      picture = p;
-      have_picture = true;
-      blinking = has_blinking_cells(picture);
-    }
     blink_on = phase;
+    if (same) return render_blink_phase();
+    picture = p;
+    have_picture = true;
+    blinking = has_blinking_cells(picture);
     render();
   }
 
   void keep_blinking(double now) {
     if (blinking && blink_phase(now) != blink_on) {
       blink_on = !blink_on;
-      render();
+      render_blink_phase();
     }
   }
 
