@@ -383,6 +383,8 @@ const char* TerminalScreen::capability(const char* name) const {
   return terminfo_string(name);
 }
 
+bool TerminalScreen::in_locale_set() const { return state_->narrow_charset; }
+
 void TerminalScreen::present(const Picture& picture, double now) { state_->present(picture, now); }
 
 void TerminalScreen::keep_blinking(double now) { state_->keep_blinking(now); }
