@@ -70,6 +70,22 @@ const char* terminfo_string(const char* name) {
   return s;
 }
 
+// Every update ends by going back to pair 0 (the terminal's own colours,
+// op) and to no attributes (sgr0); while every cell has a pair of its own
+// (1-128), sgr0 always follows op there. Where sgr0 is SGR 0, which also
+// gives back the default colours (ECMA-48), and op is their SGR 39 and 49,
+// op adds nothing: the terminal's description held by curses is given an
+// empty op, 8 bytes less at the end of every update.
+void drop_colour_reset_before_sgr0() {
+  char* op = tigetstr(const_cast<char*>("op"));
+  const char* sgr0 = terminfo_string("sgr0");
+  if (op == nullptr || op == reinterpret_cast<char*>(-1) || sgr0 == nullptr) return;
+  const std::string_view reset(sgr0);
+  const bool sgr0_is_sgr_0 = reset.find("\x1b[m") != std::string_view::npos ||
+                             reset.find("\x1b[0m") != std::string_view::npos;
+  if (sgr0_is_sgr_0 && std::string_view(op) == "\x1b[39;49m") op[0] = '\0';
+}
+
 // The terminal's cursor style (DECSCUSR numbers) for a PC cursor shape: a
 // block when it covers the cell, an underline for the bottom lines, a bar
 // for the half-cell insert cursor. The PC cursor blinks, so these do too.
@@ -144,7 +160,10 @@ struct TerminalScreen::State {
       // Every cell is drawn in a pair of its own, so pair 0 is only what an
       // update ends with: the terminal's own colours make that end short.
       // Only where pairs cannot run out (16 x 8 PC colour pairs and more).
-      if (COLOR_PAIRS > 16 * 8 && colours != Colours::eight) use_default_colors();
+      if (COLOR_PAIRS > 16 * 8 && colours != Colours::eight) {
+        use_default_colors();
+        drop_colour_reset_before_sgr0();
+      }
     }
     for (int pc = 0; pc < 16; ++pc) {
       terminal_colour[static_cast<std::size_t>(pc)] = colours == Colours::xterm256 ? xterm256_index(pc)

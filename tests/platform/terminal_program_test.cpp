@@ -480,6 +480,42 @@ TEST(TerminalProgram, TypedTextInALatin1LocaleIsReadInLatin1) {
   EXPECT_EQ(t.cursor().column, prompt->second + 13) << "two characters entered after the prompt's space";
 }
 
+// Every update leaves the terminal in its own colours and no attributes: it
+// ends with the terminal's sgr0 (SGR 0, which gives the default colours
+// back too), and nothing after it sets a colour again.
+struct UpdateEnd {
+  const char* term;
+  const char* sgr0;
+};
+
+void PrintTo(const UpdateEnd& u, std::ostream* os) { *os << u.term; }
+
+class UpdatesEnd : public ::testing::TestWithParam<UpdateEnd> {};
+
+TEST_P(UpdatesEnd, InTheTerminalsOwnRendition) {
+  const UpdateEnd& u = GetParam();
+  PtyTerminal t(with_environment({{"TERM", u.term}, {"LANG", "C.UTF-8"}}));
+  reach_menu(t);
+  ASSERT_TRUE(t.wait_for([&] { return t.cell(10, 30).background == kCyan; }));
+  for (int row = 11; row <= 13; ++row) {
+    const std::size_t mark = t.transcript().size();
+    t.send("\x1b[B");
+    ASSERT_TRUE(t.wait_for([&] { return t.cell(row, 30).background == kCyan; }));
+    t.drain_for(0.05);
+    const std::string update = t.transcript().substr(mark);
+    const std::size_t last_reset = update.rfind(u.sgr0);
+    ASSERT_NE(last_reset, std::string::npos) << "the update ends with sgr0";
+    const std::string after = update.substr(last_reset + std::strlen(u.sgr0));
+    EXPECT_EQ(after.find("\x1b[3"), std::string::npos) << "a colour set after the reset";
+    EXPECT_EQ(after.find("\x1b[4"), std::string::npos) << "a colour set after the reset";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, UpdatesEnd,
+    ::testing::Values(UpdateEnd{"xterm-256color", "\x1b(B\x1b[m"}, UpdateEnd{"screen-256color", "\x1b[m\x0f"}),
+    [](const auto& param_info) { return std::string(param_info.index == 0 ? "Xterm" : "Screen"); });
+
 TEST(TerminalProgram, EightColourTerminalGetsTheNearestAnsiColours) {
   PtyTerminal t(with_environment({{"TERM", "xterm"}, {"LANG", "C.UTF-8"}}));
   reach_menu(t);

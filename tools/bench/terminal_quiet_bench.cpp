@@ -124,6 +124,7 @@ struct Figures {
          paste_ms = 0;
   std::string idle_threads;      // voluntary + involuntary switches of each thread at the open menu
   std::string arrow_transcript;  // what the last single arrow sent
+  std::string arrow_sizes;       // the bytes of each single arrow, in order
   double resize_cpu_ms = 0, letter_bytes = 0;
   bool ok = false;
 };
@@ -171,6 +172,14 @@ Figures measure(const std::string& program, bool is_orthix, double idle_seconds)
   int row = kMenuTop;
   for (int i = 0; i < 20; ++i) {
     const int next = row == kMenuTop + 4 ? kMenuTop : row + 1;
+    // orthix's highlight blinks: the arrow goes right after a phase change
+    // has been drawn, so the next (a quarter second away) is not counted
+    // with it; the phase changes' own bytes are in the open menu's figures.
+    if (is_orthix) {
+      const std::size_t before_blink = t.bytes_received();
+      if (!t.wait_for([&] { return t.bytes_received() != before_blink; }, 1)) return f;
+      settle(t, 0.01);
+    }
     const std::size_t b0 = t.bytes_received();
     t.send(down);
     if (!t.wait_for([&] { return highlighted_row(t, highlight) == next; }, 5)) return f;
@@ -180,6 +189,7 @@ Figures measure(const std::string& program, bool is_orthix, double idle_seconds)
     row = next;
   }
   f.arrow_bytes = median(bytes);
+  for (const double b : bytes) f.arrow_sizes += " " + std::to_string(static_cast<int>(b));
 
   // 100 arrows in one write: bytes and time until the last byte of them.
   std::string paste;
@@ -261,6 +271,8 @@ int main(int argc, char** argv) {
   line("bytes for one typed letter (median of 10)", orthix.letter_bytes, c.letter_bytes, cpp.letter_bytes, "%10.0f");
   std::printf("threads at the open menu, woke+preempted: orthix%s; bare C%s; bare C++%s\n", orthix.idle_threads.c_str(),
               c.idle_threads.c_str(), cpp.idle_threads.c_str());
+  std::printf("bytes of each arrow, orthix:%s\n", orthix.arrow_sizes.c_str());
+  std::printf("bytes of each arrow, bare C:%s\n", c.arrow_sizes.c_str());
   std::printf("one menu arrow, orthix: %s\n", escaped(orthix.arrow_transcript).c_str());
   std::printf("one menu arrow, bare C: %s\n", escaped(c.arrow_transcript).c_str());
   std::printf("resize CPU, orthix / bare C: %.2f, orthix / bare C++: %.2f\n", orthix.resize_cpu_ms / c.resize_cpu_ms,
