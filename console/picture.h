@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "console/cell.h"
 #include "console/page.h"
@@ -21,6 +23,8 @@ struct CursorShape {
   friend constexpr bool operator==(const CursorShape&, const CursorShape&) = default;
 };
 
+static_assert(std::has_unique_object_representations_v<Cell>, "equal cells are equal bytes");
+
 struct Picture {
   // The visible page's 25 rows of 80 cells; at width 40 only the first 40
   // of each row are on view.
@@ -36,7 +40,13 @@ struct Picture {
   }
   Cell& cell(int row, int column) { return cells[static_cast<std::size_t>((row - 1) * kMaxColumns + (column - 1))]; }
 
-  friend bool operator==(const Picture&, const Picture&) = default;
+  // Compared every pass of an open menu: the cells as one block of bytes
+  // (a cell is equal exactly when its two bytes are).
+  friend bool operator==(const Picture& a, const Picture& b) {
+    return a.width == b.width && a.cursor_row == b.cursor_row && a.cursor_column == b.cursor_column &&
+           a.cursor_visible == b.cursor_visible && a.cursor_shape == b.cursor_shape &&
+           std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0;
+  }
 };
 
 }  // namespace orthix

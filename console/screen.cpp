@@ -116,15 +116,11 @@ void Screen::write_zoned(std::string_view text) {
 void Screen::tab_to(int n) { carry_out(tab_move(n, active_ref().position.column, width_)); }
 
 Picture Screen::picture() const {
-  Picture pic;
   const Page& p = pages_[static_cast<std::size_t>(visible_)];
-  pic.cells = p.cells;
-  pic.width = width_;
-  pic.cursor_row = std::clamp(p.position.row, 1, kRows);
-  pic.cursor_column = std::clamp(p.position.column, 1, width_);
-  pic.cursor_visible = cursor_visible_;
-  pic.cursor_shape = shape_;
-  return pic;
+  // Built in one go: the cells are copied once, not first set to blanks.
+  return Picture{
+      p.cells,         width_, std::clamp(p.position.row, 1, kRows), std::clamp(p.position.column, 1, width_),
+      cursor_visible_, shape_};
 }
 
 }  // namespace orthix

@@ -358,6 +358,8 @@ DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) {
         return decode_control_string(bytes, 2, *kind, input_paused);
       }
     }
+    // Alt with a character of a one-byte set is no Alt key: both bytes go.
+    if (upper_half_ && bytes.size() >= 2 && static_cast<unsigned char>(bytes[1]) >= 0x80) return rejected(2);
     const DecodedKey d = decode_escape(bytes, input_paused);
     // A control sequence longer than can be held: dropped up to its final byte.
     if (d.status == Status::partial && bytes.size() > kLongestHeldString && bytes[1] == '[') {
@@ -369,6 +371,11 @@ DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) {
   if (first == 0x7F) return complete(KeyPress::character(8), 1);  // the Backspace key sends DEL
   if (first == 0) return rejected(1);
   if (first < 0x80) return complete(KeyPress::character(first), 1);
+  if (upper_half_) {
+    const char32_t character = (*upper_half_)[first - 0x80];
+    const std::optional<std::uint8_t> code = character != 0 ? cp437_code_for(character) : std::nullopt;
+    return code ? complete(KeyPress::character(*code), 1) : rejected(1);
+  }
   return decode_typed_character(bytes, input_paused);
 }
 

@@ -6,7 +6,9 @@
 // long to hold.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +48,11 @@ class KeyDecoder {
   // are matched before the built-in ones.
   void define(std::string sequence, KeyPress key);
 
+  // Typed characters are one byte each in this set (the locale's, where it
+  // is not UTF-8): upper_half[b - 0x80] is what byte b stands for, 0 for
+  // none. Without it they are read as UTF-8.
+  void use_single_byte_set(const std::array<char32_t, 128>& upper_half) { upper_half_ = upper_half; }
+
   // The first key in bytes (not empty); bytes continue what the last call
   // used up. With input_paused (no byte came for kEscapeDelay), nothing is
   // partial any more: an Esc alone is the Esc key, and an unfinished control
@@ -57,6 +64,7 @@ class KeyDecoder {
   DecodedKey close_string(std::size_t length);
 
   std::vector<std::pair<std::string, KeyPress>> defined_;
+  std::optional<std::array<char32_t, 128>> upper_half_;
   // A control string whose first kLongestHeldString bytes were dropped
   // before its end came.
   ControlString open_string_ = ControlString::none;

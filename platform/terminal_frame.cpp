@@ -64,10 +64,17 @@ TerminalFrame compose_frame(const Picture& picture, int rows, int columns, bool 
       const int y = top + row - 1;
       if (doubled) {
         const int x = left + 2 * (column - 1);
-        frame.at(y, x) = {shown ? cp437_left_half(cell.code) : U' ', fg, bg};
-        frame.at(y, x + 1) = {shown ? cp437_right_half(cell.code) : U' ', fg, bg};
+        const TerminalCell first{cp437_left_half(cell.code), fg, bg}, second{cp437_right_half(cell.code), fg, bg};
+        frame.at(y, x) = shown ? first : TerminalCell{U' ', fg, bg};
+        frame.at(y, x + 1) = shown ? second : TerminalCell{U' ', fg, bg};
+        if (cell.blink()) {
+          frame.blinking.push_back({y, x, first});
+          frame.blinking.push_back({y, x + 1, second});
+        }
       } else {
-        frame.at(y, left + column - 1) = {shown ? cp437_glyph(cell.code) : U' ', fg, bg};
+        const TerminalCell glyph{cp437_glyph(cell.code), fg, bg};
+        frame.at(y, left + column - 1) = shown ? glyph : TerminalCell{U' ', fg, bg};
+        if (cell.blink()) frame.blinking.push_back({y, left + column - 1, glyph});
       }
     }
   }

@@ -18,6 +18,15 @@ struct TerminalCell {
   friend bool operator==(const TerminalCell&, const TerminalCell&) = default;
 };
 
+// Where one of the picture's blinking cells lands on the terminal, and what
+// it shows in the on phase (in the off phase, a space in the same colours).
+struct BlinkingCell {
+  int row = 0;
+  int column = 0;
+  TerminalCell on;
+  friend bool operator==(const BlinkingCell&, const BlinkingCell&) = default;
+};
+
 struct TerminalFrame {
   int rows = 0;
   int columns = 0;
@@ -26,6 +35,9 @@ struct TerminalFrame {
   int cursor_row = 0;  // terminal row and column, 0 at the top left
   int cursor_column = 0;
   CursorShape cursor_shape{};
+  // The cells that change with the blink phase, row by row: a phase change
+  // redraws these and nothing else.
+  std::vector<BlinkingCell> blinking;
 
   const TerminalCell& at(int row, int column) const { return cells[static_cast<std::size_t>(row * columns + column)]; }
   TerminalCell& at(int row, int column) { return cells[static_cast<std::size_t>(row * columns + column)]; }

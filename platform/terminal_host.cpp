@@ -9,13 +9,17 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
+
+#include "platform/locale_charset.h"
 
 namespace orthix {
 
 TerminalHost::TerminalHost(Speaker& speaker, Printer& printer, Voice& voice)
     : speaker_(speaker), printer_(printer), voice_(voice) {
   screen_.open();
-  input_.start([this](const char* name) { return screen_.capability(name); });
+  input_.start([this](const char* name) { return screen_.capability(name); },
+               screen_.in_locale_set() ? single_byte_upper_half() : std::nullopt);
 }
 
 TerminalHost::~TerminalHost() { restore(); }

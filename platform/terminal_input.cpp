@@ -134,11 +134,12 @@ void TerminalInput::stop_process(int signal_number) {
   g_continued = 0;
 }
 
-void TerminalInput::start(const Capabilities& capability) {
+void TerminalInput::start(const Capabilities& capability, const std::optional<std::array<char32_t, 128>>& upper_half) {
   for (const NamedKey& k : kNamedKeys) {
     const char* s = capability(k.name);
     if (s != nullptr && s[0] == '\x1b' && s[1] != '\0') decoder_.define(s, k.key);
   }
+  if (upper_half) decoder_.use_single_byte_set(*upper_half);
   pthread_sigmask(SIG_SETMASK, nullptr, &wait_mask_);
   for_each_host_signal([this](int s) { sigdelset(&wait_mask_, s); });
 }

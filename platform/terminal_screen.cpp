@@ -23,8 +23,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/host.h"
+#include "platform/blink_flip.h"
 #include "platform/fatal_signal_restore.h"
 #include "platform/frame_diff.h"
 #include "platform/legacy_glyphs.h"
@@ -66,6 +68,22 @@ const char* terminfo_string(const char* name) {
   const char* s = tigetstr(const_cast<char*>(name));
   if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return nullptr;
   return s;
+}
+
+// Every update ends by going back to pair 0 (the terminal's own colours,
+// op) and to no attributes (sgr0); while every cell has a pair of its own
+// (1-128), sgr0 always follows op there. Where sgr0 is SGR 0, which also
+// gives back the default colours (ECMA-48), and op is their SGR 39 and 49,
+// op adds nothing: the terminal's description held by curses is given an
+// empty op, 8 bytes less at the end of every update.
+void drop_colour_reset_before_sgr0() {
+  char* op = tigetstr(const_cast<char*>("op"));
+  const char* sgr0 = terminfo_string("sgr0");
+  if (op == nullptr || op == reinterpret_cast<char*>(-1) || sgr0 == nullptr) return;
+  const std::string_view reset(sgr0);
+  const bool sgr0_is_sgr_0 = reset.find("\x1b[m") != std::string_view::npos ||
+                             reset.find("\x1b[0m") != std::string_view::npos;
+  if (sgr0_is_sgr_0 && std::string_view(op) == "\x1b[39;49m") op[0] = '\0';
 }
 
 // The terminal's cursor style (DECSCUSR numbers) for a PC cursor shape: a
@@ -127,7 +145,10 @@ struct TerminalScreen::State {
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);
     meta(stdscr, TRUE);
-    leaveok(stdscr, FALSE);
+    // The input is read and its bursts handled by the host: curses need not
+    // look for typed keys (and flush what it has so far) in every update.
+    typeahead(-1);
+    leaveok(stdscr, TRUE);  // while the cursor is hidden (see render)
     scrollok(stdscr, FALSE);
     curs_set(0);
     shown_cursor_visibility = 0;
@@ -139,7 +160,10 @@ struct TerminalScreen::State {
       // Every cell is drawn in a pair of its own, so pair 0 is only what an
       // update ends with: the terminal's own colours make that end short.
       // Only where pairs cannot run out (16 x 8 PC colour pairs and more).
-      if (COLOR_PAIRS > 16 * 8 && colours != Colours::eight) use_default_colors();
+      if (COLOR_PAIRS > 16 * 8 && colours != Colours::eight) {
+        use_default_colors();
+        drop_colour_reset_before_sgr0();
+      }
     }
     for (int pc = 0; pc < 16; ++pc) {
       terminal_colour[static_cast<std::size_t>(pc)] = colours == Colours::xterm256 ? xterm256_index(pc)
@@ -166,7 +190,17 @@ struct TerminalScreen::State {
     }
     reset += user_cursor_style;
     if (const char* s = terminfo_string("rmcup")) reset += s;
+    reset += cursor_shown_again();
     return reset;
+  }
+
+  // Some terminals (libvterm among them) keep the cursor's visibility with
+  // the position a save-cursor stores, and leaving the alternate screen
+  // restores it: a save made while the cursor was hidden would hide it on
+  // the user's screen. The cursor is shown once more after that.
+  static std::string cursor_shown_again() {
+    const char* s = terminfo_string("cnorm");
+    return s != nullptr ? s : "";
   }
 
   void give_back_cursor_style() {
@@ -181,6 +215,7 @@ struct TerminalScreen::State {
     give_back_cursor_style();
     curs_set(1);
     endwin();
+    write_all(STDOUT_FILENO, cursor_shown_again());
     delscreen(screen);
     screen = nullptr;
     if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
@@ -193,6 +228,7 @@ struct TerminalScreen::State {
     give_back_cursor_style();
     curs_set(1);
     endwin();
+    write_all(STDOUT_FILENO, cursor_shown_again());
     if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
   }
 
@@ -275,17 +311,22 @@ struct TerminalScreen::State {
     mvwadd_wch(stdscr, row, column, &c);  // the last cell of the screen reports an error but is drawn
   }
 
-  void render() {
-    if (!have_picture) return;
-    TerminalFrame frame = compose_frame(picture, rows, columns, blink_on);
-    for (const FrameRun& run : changed_runs(shown, frame)) {
+  void draw_runs(const std::vector<FrameRun>& runs) {
+    for (const FrameRun& run : runs) {
       for (std::size_t i = 0; i < run.cells.size(); ++i) {
         put(run.row, run.column + static_cast<int>(i), run.cells[i]);
       }
     }
+  }
+
+  // The cursor as the frame has it, and curses' update sent.
+  void finish_update(const TerminalFrame& frame) {
     const int visibility = frame.cursor_visible ? 1 : 0;
     if (visibility != shown_cursor_visibility) {
       curs_set(visibility);
+      // A hidden cursor is left wherever the drawing ends: no move after
+      // each update to a place no one sees.
+      leaveok(stdscr, frame.cursor_visible ? FALSE : TRUE);
       shown_cursor_visibility = visibility;
     }
     if (frame.cursor_visible) wmove(stdscr, frame.cursor_row, frame.cursor_column);
@@ -298,7 +339,22 @@ struct TerminalScreen::State {
         shown_cursor_style = style;
       }
     }
+  }
+
+  void render() {
+    if (!have_picture) return;
+    TerminalFrame frame = compose_frame(picture, rows, columns, blink_on);
+    draw_runs(changed_runs(shown, frame));
+    finish_update(frame);
     shown = std::move(frame);
+  }
+
+  // The same picture in the other blink phase: only its blinking cells are
+  // looked at (a blink pass at an open menu touches 36 cells, not 2,000).
+  void render_blink_phase() {
+    if (shown.rows != rows || shown.columns != columns) return render();
+    draw_runs(flip_blink_phase(shown, blink_on));
+    finish_update(shown);
   }
 
   // --- blinking -----------------------------------------------------------
@@ -309,19 +365,18 @@ struct TerminalScreen::State {
     const bool same = have_picture && p == picture;
     const bool phase = blink_phase(now);
     if (same && phase == blink_on) return;
-    if (!same) {
-      picture = p;
-      have_picture = true;
-      blinking = has_blinking_cells(picture);
-    }
     blink_on = phase;
+    if (same) return render_blink_phase();
+    picture = p;
+    have_picture = true;
+    blinking = has_blinking_cells(picture);
     render();
   }
 
   void keep_blinking(double now) {
     if (blinking && blink_phase(now) != blink_on) {
       blink_on = !blink_on;
-      render();
+      render_blink_phase();
     }
   }
 
@@ -346,6 +401,8 @@ const char* TerminalScreen::capability(const char* name) const {
   if (state_->screen == nullptr || state_->restored) return nullptr;
   return terminfo_string(name);
 }
+
+bool TerminalScreen::in_locale_set() const { return state_->narrow_charset; }
 
 void TerminalScreen::present(const Picture& picture, double now) { state_->present(picture, now); }
 

@@ -30,6 +30,9 @@ class TerminalScreen {
   // The string the terminal's description gives for a capability (the key
   // sequences among them); nullptr when it has none. Only while open.
   const char* capability(const char* name) const;
+  // Whether the picture is drawn in the locale's own set, not UTF-8 (a
+  // locale such as Latin-1): its terminal then sends typed text in that set.
+  bool in_locale_set() const;
 
   // Shows the picture at moment now (the host's clock), in the blink phase
   // of that moment; the same picture in the same phase sends nothing.

@@ -1,7 +1,8 @@
-// The terminal key decoder on arbitrary bytes: invalid UTF-8, cut-off escape
-// sequences, control strings, floods. Every byte is used up, none is read
-// twice, a pause always settles what is pending, and the bytes inside a
-// control string never become keys.
+// The terminal key decoder on arbitrary bytes: invalid UTF-8, one-byte text,
+// cut-off escape sequences, control strings, floods. Every byte is used up,
+// none is read twice, a pause always settles what is pending, and the bytes
+// inside a control string never become keys.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,8 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.define("\x1b[1~", orthix::KeyPress::special(71));
   decoder.define("\x1bOH", orthix::KeyPress::special(71));
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  // The first byte says where the input pauses: all at once, or byte by byte.
+  // The first byte says where the input pauses: all at once, or byte by byte;
+  // and whether typed text is in a one-byte set (Latin-1) rather than UTF-8.
   const bool pause_each = size > 0 && (data[0] & 1);
+  if (size > 0 && (data[0] & 2)) {
+    std::array<char32_t, 128> latin1{};
+    for (std::size_t i = 0x20; i < latin1.size(); ++i) latin1[i] = static_cast<char32_t>(0x80 + i);
+    decoder.use_single_byte_set(latin1);
+  }
   while (!bytes.empty()) {
     DecodedKey k = decoder.decode(bytes, false);
     if (k.status == DecodedKey::Status::partial) {

@@ -451,6 +451,71 @@ INSTANTIATE_TEST_SUITE_P(
                       NarrowTerminal{"screen-256color", "\x0e", '0', true}),
     [](const auto& param_info) { return std::string(param_info.index == 0 ? "Xterm" : "Screen"); });
 
+// A Latin-1 terminal sends é as the one byte 0xE9: typed at the count
+// prompt it is the code page's é (and 0xC4 its Ä), echoed back as those
+// Latin-1 bytes; a UTF-8 pair of bytes is two Latin-1 characters the code
+// page lacks (Ã and ©), so nothing. Read from the bytes: libvterm shows a
+// byte from 0xA0 up by its low seven bits, not as Latin-1.
+TEST(TerminalProgram, TypedTextInALatin1LocaleIsReadInLatin1) {
+  const std::string locales = private_latin1_locales();
+  ASSERT_FALSE(locales.empty()) << "localedef could not make en_US.ISO-8859-1";
+  PtyTerminal::Options o = with_environment(
+      {{"TERM", "xterm-256color"}, {"LANG", "en_US.ISO-8859-1"}, {"LC_ALL", ""}, {"LOCPATH", locales}});
+  o.utf8 = false;
+  PtyTerminal t(o);
+  reach_count_prompt(t);
+  t.drain_for(0.1);
+  const std::size_t mark = t.transcript().size();
+  t.send("\xc3\xa9");
+  t.drain_for(0.1);
+  t.send("\xe9\xc4");
+  ASSERT_TRUE(t.wait_for([&] { return t.transcript().find("\xe9\xc4", mark) != std::string::npos; }));
+  const std::string echoed = t.transcript().substr(mark);
+  for (const char byte : echoed) {
+    const auto b = static_cast<unsigned char>(byte);
+    EXPECT_TRUE(b < 0x80 || b == 0xe9 || b == 0xc4) << "byte " << int(b) << " echoed";
+  }
+  const auto prompt = t.find("(1 - 100):");
+  ASSERT_TRUE(prompt);
+  EXPECT_EQ(t.cursor().column, prompt->second + 13) << "two characters entered after the prompt's space";
+}
+
+// Every update leaves the terminal in its own colours and no attributes: it
+// ends with the terminal's sgr0 (SGR 0, which gives the default colours
+// back too), and nothing after it sets a colour again.
+struct UpdateEnd {
+  const char* term;
+  const char* sgr0;
+};
+
+void PrintTo(const UpdateEnd& u, std::ostream* os) { *os << u.term; }
+
+class UpdatesEnd : public ::testing::TestWithParam<UpdateEnd> {};
+
+TEST_P(UpdatesEnd, InTheTerminalsOwnRendition) {
+  const UpdateEnd& u = GetParam();
+  PtyTerminal t(with_environment({{"TERM", u.term}, {"LANG", "C.UTF-8"}}));
+  reach_menu(t);
+  ASSERT_TRUE(t.wait_for([&] { return t.cell(10, 30).background == kCyan; }));
+  for (int row = 11; row <= 13; ++row) {
+    const std::size_t mark = t.transcript().size();
+    t.send("\x1b[B");
+    ASSERT_TRUE(t.wait_for([&] { return t.cell(row, 30).background == kCyan; }));
+    t.drain_for(0.05);
+    const std::string update = t.transcript().substr(mark);
+    const std::size_t last_reset = update.rfind(u.sgr0);
+    ASSERT_NE(last_reset, std::string::npos) << "the update ends with sgr0";
+    const std::string after = update.substr(last_reset + std::strlen(u.sgr0));
+    EXPECT_EQ(after.find("\x1b[3"), std::string::npos) << "a colour set after the reset";
+    EXPECT_EQ(after.find("\x1b[4"), std::string::npos) << "a colour set after the reset";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, UpdatesEnd,
+    ::testing::Values(UpdateEnd{"xterm-256color", "\x1b(B\x1b[m"}, UpdateEnd{"screen-256color", "\x1b[m\x0f"}),
+    [](const auto& param_info) { return std::string(param_info.index == 0 ? "Xterm" : "Screen"); });
+
 TEST(TerminalProgram, EightColourTerminalGetsTheNearestAnsiColours) {
   PtyTerminal t(with_environment({{"TERM", "xterm"}, {"LANG", "C.UTF-8"}}));
   reach_menu(t);

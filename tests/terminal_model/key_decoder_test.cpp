@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -226,6 +227,67 @@ TEST_P(KeyDecoderRefused, DropsTheBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderRefused, ::testing::ValuesIn(kRefused),
                          [](const auto& param_info) { return "case" + std::to_string(param_info.index); });
+
+// Typed text in a one-byte set (a Latin-1 terminal): each byte one
+// character, taken as its code-page-437 code where the code page has it.
+std::array<char32_t, 128> latin1_upper_half() {
+  std::array<char32_t, 128> table{};
+  // Latin-1's bytes are the first 256 code points; 0x80-0x9F are controls.
+  for (std::size_t i = 0x20; i < table.size(); ++i) table[i] = static_cast<char32_t>(0x80 + i);
+  return table;
+}
+
+struct OneByteCase {
+  const char* what;
+  std::string bytes;
+  Status status;
+  KeyPress key;
+  std::size_t length;
+};
+
+void PrintTo(const OneByteCase& c, std::ostream* os) { *os << c.what; }
+
+// clang-format off
+const OneByteCase kOneByte[] = {
+    {"e acute",                     "\xe9",         Status::complete, ch(130), 1},
+    {"e acute before more",         "\xe9t\xe9",     Status::complete, ch(130), 1},
+    {"capital A diaeresis",         "\xc4",         Status::complete, ch(142), 1},
+    {"pound sign",                  "\xa3",         Status::complete, ch(156), 1},
+    {"no-break space",              "\xa0",         Status::complete, ch(255), 1},
+    {"sharp s",                     "\xdf",         Status::complete, ch(225), 1},
+    {"a letter the code page lacks", "\xc3",        Status::rejected, {},      1},  // Ã
+    {"a C1 control",                "\x9b",         Status::rejected, {},      1},
+    {"UTF-8 e acute is two bytes",  "\xc3\xa9",     Status::rejected, {},      1},
+    {"ASCII stays ASCII",           "a",            Status::complete, ch('a'), 1},
+    {"an arrow stays an arrow",     "\x1b[B",       Status::complete, sc(80),  3},
+    {"Alt-Q stays Alt-Q",           "\x1bq",        Status::complete, sc(16),  2},
+    {"Alt with e acute",            "\x1b\xe9",     Status::rejected, {},      2},
+};
+// clang-format on
+
+class KeyDecoderOneByteSet : public ::testing::TestWithParam<OneByteCase> {};
+
+TEST_P(KeyDecoderOneByteSet, ReadsEachByteAsACharacterOfTheSet) {
+  const OneByteCase& c = GetParam();
+  KeyDecoder decoder;
+  decoder.use_single_byte_set(latin1_upper_half());
+  const DecodedKey d = decoder.decode(c.bytes);
+  SCOPED_TRACE(c.what);
+  EXPECT_EQ(d.status, c.status);
+  if (c.status == Status::complete) {
+    EXPECT_EQ(d.key, c.key) << "code " << int(d.key.code);
+  }
+  EXPECT_EQ(d.length, c.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderOneByteSet, ::testing::ValuesIn(kOneByte),
+                         [](const auto& param_info) { return "case" + std::to_string(param_info.index); });
+
+TEST(KeyDecoder, WithoutAOneByteSetTextIsUtf8) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.decode("\xc3\xa9").key, ch(130));
+  EXPECT_EQ(decoder.decode("\xe9").status, Status::partial);  // the start of a three-byte character
+}
 
 TEST(KeyDecoder, TerminalDescriptionSequencesComeFirst) {
   KeyDecoder d;

@@ -1,6 +1,6 @@
 // Measures how quietly the built orthix waits and draws, side by side in one
 // run with a bare C and a bare C++ ncurses program showing a menu like it:
-// wake-ups and processor use at the open menu, bytes per menu arrow, bytes
+// wake-ups (voluntary, and preemptions apart) and processor use at the open menu, bytes per menu arrow, bytes
 // and time for 100 arrows pasted in one write, processor time per resize,
 // bytes per typed letter. A benchmark, not a test: it reports.
 #include <signal.h>
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,22 @@ double seconds_now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Processor seconds and context switches (wake-ups) of every thread so far;
-// of those, the voluntary ones are the waits that ended (the program slept
-// and was woken), the rest preemptions while it ran (on a pty, often the
-// reader of what it has just written taking the processor).
+// Processor seconds and context switches of every thread so far. The
+// voluntary switches are the waits that ended: the program asked to sleep
+// and was woken, which is what a wake-up means. The involuntary ones are
+// preemptions while it ran (on a pty, often the reader of what it has just
+// written taking the processor) and vary with the machine's load.
+struct ThreadUsage {
+  std::string name;
+  long voluntary = 0;
+  long involuntary = 0;
+};
+
 struct Usage {
   double cpu = 0;
-  long wakeups = 0;
-  long sleeps_ended = 0;
+  long voluntary = 0;
+  long involuntary = 0;
+  std::map<std::string, ThreadUsage> threads;  // by task id
 };
 
 Usage usage(pid_t pid) {
@@ -40,16 +49,36 @@ Usage usage(pid_t pid) {
     std::ifstream schedstat(task.path() / "schedstat");
     double nanoseconds = 0;
     if (schedstat >> nanoseconds) u.cpu += nanoseconds / 1e9;
+    ThreadUsage& thread = u.threads[task.path().filename().string()];
     std::ifstream status(task.path() / "status");
     for (std::string line; std::getline(status, line);) {
-      if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
-        const long n = std::stol(line.substr(line.find(':') + 1));
-        u.wakeups += n;
-        if (line[0] == 'v') u.sleeps_ended += n;
+      const std::string value = line.substr(line.find(':') + 1);
+      if (line.rfind("Name:", 0) == 0) {
+        thread.name = value.substr(value.find_first_not_of(" \t"));
+      } else if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+        thread.voluntary = std::stol(value);
+      } else if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+        thread.involuntary = std::stol(value);
       }
     }
+    u.voluntary += thread.voluntary;
+    u.involuntary += thread.involuntary;
   }
   return u;
+}
+
+// The voluntary wake-ups of each thread between two readings, for the
+// report: "name:count" for every thread that woke.
+std::string wakeups_by_thread(const Usage& before, const Usage& after) {
+  std::string text;
+  for (const auto& [id, thread] : after.threads) {
+    const auto it = before.threads.find(id);
+    const long woke = thread.voluntary - (it == before.threads.end() ? 0 : it->second.voluntary);
+    const long preempted = thread.involuntary - (it == before.threads.end() ? 0 : it->second.involuntary);
+    if (woke == 0 && preempted == 0) continue;
+    text += " " + thread.name + "(" + id + "):" + std::to_string(woke) + "+" + std::to_string(preempted);
+  }
+  return text.empty() ? " none" : text;
 }
 
 double median(std::vector<double> v) {
@@ -72,9 +101,30 @@ double settle(PtyTerminal& t, double quiet) {
   return last;
 }
 
+// Bytes as C escapes, for reading what went over the line.
+std::string escaped(const std::string& bytes) {
+  std::string text;
+  for (const char byte : bytes) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b == 0x1b) {
+      text += "\\e";
+    } else if (b < 0x20 || b >= 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", b);
+      text += hex;
+    } else {
+      text += byte;
+    }
+  }
+  return text;
+}
+
 struct Figures {
-  double wakeups_per_second = 0, sleeps_per_second = 0, idle_cpu_percent = 0, arrow_bytes = 0, paste_bytes = 0,
+  double wakeups_per_second = 0, preemptions_per_second = 0, idle_cpu_percent = 0, arrow_bytes = 0, paste_bytes = 0,
          paste_ms = 0;
+  std::string idle_threads;      // voluntary + involuntary switches of each thread at the open menu
+  std::string arrow_transcript;  // what the last single arrow sent
+  std::string arrow_sizes;       // the bytes of each single arrow, in order
   double resize_cpu_ms = 0, letter_bytes = 0;
   bool ok = false;
 };
@@ -112,8 +162,9 @@ Figures measure(const std::string& program, bool is_orthix, double idle_seconds)
   t.drain_for(idle_seconds);
   const Usage u1 = usage(t.pid());
   const double idle = seconds_now() - t0;
-  f.wakeups_per_second = static_cast<double>(u1.wakeups - u0.wakeups) / idle;
-  f.sleeps_per_second = static_cast<double>(u1.sleeps_ended - u0.sleeps_ended) / idle;
+  f.wakeups_per_second = static_cast<double>(u1.voluntary - u0.voluntary) / idle;
+  f.preemptions_per_second = static_cast<double>(u1.involuntary - u0.involuntary) / idle;
+  f.idle_threads = wakeups_by_thread(u0, u1);
   f.idle_cpu_percent = 100.0 * (u1.cpu - u0.cpu) / idle;
 
   // One Down arrow at a time.
@@ -121,14 +172,24 @@ Figures measure(const std::string& program, bool is_orthix, double idle_seconds)
   int row = kMenuTop;
   for (int i = 0; i < 20; ++i) {
     const int next = row == kMenuTop + 4 ? kMenuTop : row + 1;
+    // orthix's highlight blinks: the arrow goes right after a phase change
+    // has been drawn, so the next (a quarter second away) is not counted
+    // with it; the phase changes' own bytes are in the open menu's figures.
+    if (is_orthix) {
+      const std::size_t before_blink = t.bytes_received();
+      if (!t.wait_for([&] { return t.bytes_received() != before_blink; }, 1)) return f;
+      settle(t, 0.01);
+    }
     const std::size_t b0 = t.bytes_received();
     t.send(down);
     if (!t.wait_for([&] { return highlighted_row(t, highlight) == next; }, 5)) return f;
     settle(t, 0.05);
     bytes.push_back(static_cast<double>(t.bytes_received() - b0));
+    f.arrow_transcript = t.transcript().substr(t.transcript().size() - (t.bytes_received() - b0));
     row = next;
   }
   f.arrow_bytes = median(bytes);
+  for (const double b : bytes) f.arrow_sizes += " " + std::to_string(static_cast<int>(b));
 
   // 100 arrows in one write: bytes and time until the last byte of them.
   std::string paste;
@@ -199,8 +260,8 @@ int main(int argc, char** argv) {
   char idle[64];
   std::snprintf(idle, sizeof idle, "wake-ups a second, open menu, %.0f s", seconds);
   line(idle, orthix.wakeups_per_second, c.wakeups_per_second, cpp.wakeups_per_second, "%10.1f");
-  line("  of them waits ended (voluntary)", orthix.sleeps_per_second, c.sleeps_per_second, cpp.sleeps_per_second,
-       "%10.1f");
+  line("preemptions a second (involuntary)", orthix.preemptions_per_second, c.preemptions_per_second,
+       cpp.preemptions_per_second, "%10.1f");
   std::snprintf(idle, sizeof idle, "CPU %% of one core, open menu, %.0f s", seconds);
   line(idle, orthix.idle_cpu_percent, c.idle_cpu_percent, cpp.idle_cpu_percent, "%10.3f");
   line("bytes for one menu arrow (median of 20)", orthix.arrow_bytes, c.arrow_bytes, cpp.arrow_bytes, "%10.0f");
@@ -208,6 +269,12 @@ int main(int argc, char** argv) {
   line("ms to the last byte of 100 arrows", orthix.paste_ms, c.paste_ms, cpp.paste_ms, "%10.1f");
   line("CPU ms per resize (mean of 20)", orthix.resize_cpu_ms, c.resize_cpu_ms, cpp.resize_cpu_ms, "%10.2f");
   line("bytes for one typed letter (median of 10)", orthix.letter_bytes, c.letter_bytes, cpp.letter_bytes, "%10.0f");
+  std::printf("threads at the open menu, woke+preempted: orthix%s; bare C%s; bare C++%s\n", orthix.idle_threads.c_str(),
+              c.idle_threads.c_str(), cpp.idle_threads.c_str());
+  std::printf("bytes of each arrow, orthix:%s\n", orthix.arrow_sizes.c_str());
+  std::printf("bytes of each arrow, bare C:%s\n", c.arrow_sizes.c_str());
+  std::printf("one menu arrow, orthix: %s\n", escaped(orthix.arrow_transcript).c_str());
+  std::printf("one menu arrow, bare C: %s\n", escaped(c.arrow_transcript).c_str());
   std::printf("resize CPU, orthix / bare C: %.2f, orthix / bare C++: %.2f\n", orthix.resize_cpu_ms / c.resize_cpu_ms,
               orthix.resize_cpu_ms / cpp.resize_cpu_ms);
   return 0;
