@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/platform/support/one_word_session.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
 #include "tests/platform/support/screen_history.h"
@@ -46,12 +47,7 @@ TEST(OwnWords, TheDrillFlashesAWordOfTheFile) {
   QuietDevices devices;
   PtyTerminal t(with_words(devices, file.path()));
   ScreenHistory history(t, {12});
-  ASSERT_TRUE(shows_screen(t, {{23, 2, " Press Any Key. . . ", kLightRed, kBlack}}));
-  t.send(" ");
-  ASSERT_TRUE(shows_screen(t, {{3, 30, " O-r-t-h-i - X  1.2 ", kYellow, kBlack}}));
-  t.send("1\r");
-  ASSERT_TRUE(shows_screen(t, {{12, 15, "How many words do you want to do? (1 - 100): ", kWhite, kBlue}}));
-  t.send("1\r");
+  ASSERT_NO_FATAL_FAILURE(begin_one_word_session(t));
   std::optional<ShownWord> word;
   ASSERT_TRUE(t.wait_for(
       [&] { return history.seen(12, [&](const RowCells& r) { return (word = word_in_bar(r)).has_value(); }); }, 15.0))

@@ -20,6 +20,7 @@
 #include "platform/resample.h"
 #include "platform/sound_device.h"
 #include "tests/platform/support/clock_tick.h"
+#include "tests/platform/support/one_word_session.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/screen_history.h"
 #include "tests/platform/support/screen_look.h"
@@ -123,16 +124,6 @@ double one_utterance(const std::string& word, unsigned rate) {
   return static_cast<double>(device.length_at(rate));
 }
 
-// From the title to the first pass of a one-word session.
-void begin_one_word(PtyTerminal& t) {
-  ASSERT_TRUE(shows_screen(t, {{23, 2, " Press Any Key. . . ", kLightRed, kBlack}}));
-  t.send(" ");
-  ASSERT_TRUE(shows_screen(t, {{3, 30, " O-r-t-h-i - X  1.2 ", kYellow, kBlack}}));
-  t.send("1\r");
-  ASSERT_TRUE(shows_screen(t, {{12, 15, "How many words do you want to do? (1 - 100): ", kWhite, kBlue}}));
-  t.send("1\r");
-}
-
 std::optional<Wav> sound_after_exit(PtyTerminal& t, const SpokenSurroundings& surroundings) {
   t.signal(SIGTERM);
   EXPECT_EQ(t.wait_exit(10), 128 + SIGTERM);
@@ -144,7 +135,7 @@ TEST(SpokenDrill, WithSayTheWordIsHeardAfterThePassToneAndWithinItsFlash) {
   const fs::path words = word_file(surroundings, "cat");
   PtyTerminal t(surroundings.options({"--say", "--voice", "en", "--words", words.string()}));
   ScreenHistory history(t, {12});
-  begin_one_word(t);
+  ASSERT_NO_FATAL_FAILURE(begin_one_word_session(t));
   std::optional<ShownWord> word;
   ASSERT_TRUE(t.wait_for(
       [&] { return history.seen(12, [&](const RowCells& r) { return (word = word_in_bar(r)).has_value(); }); }, 15))
@@ -183,7 +174,7 @@ TEST(SpokenDrill, WithDictationTheWordIsHeardNeverShownSaidAgainByF5AndShownOnTh
   const fs::path words = word_file(surroundings, "knight");
   PtyTerminal t(surroundings.options({"--dictation", "--voice", "en", "--words", words.string()}));
   ScreenHistory history(t, {12});
-  begin_one_word(t);
+  ASSERT_NO_FATAL_FAILURE(begin_one_word_session(t));
   ASSERT_TRUE(t.wait_for([&] { return shows_on_40_columns(t, "Type in word and press [ENTER]"); }, 15));
   // The bar stood empty for the pause: twenty blocks, no letter.
   EXPECT_TRUE(history.seen(12, [](const RowCells& r) {

@@ -17,24 +17,14 @@
 
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
+#include "tools/bench/bench_measures.h"
 
 namespace {
 
+using orthix::bench::median;
+using orthix::bench::status_kib;
 using orthix::testing::PtyTerminal;
 using Clock = std::chrono::steady_clock;
-
-long status_kib(pid_t pid, const std::string& field) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
-  }
-  return -1;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 struct Round {
   double start_ms = 0;

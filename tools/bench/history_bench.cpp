@@ -17,18 +17,15 @@
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
 #include "tests/platform/support/temporary_state.h"
+#include "tools/bench/bench_measures.h"
 
 namespace {
 
+using orthix::bench::median;
 using orthix::testing::PtyTerminal;
 
 double seconds_now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // Enter-to-judged-screen times (seconds) of `answers` right answers in one

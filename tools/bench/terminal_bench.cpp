@@ -16,9 +16,11 @@
 
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/xterm_colours.h"
+#include "tools/bench/bench_measures.h"
 
 namespace {
 
+using orthix::bench::status_kib;
 using orthix::testing::PtyTerminal;
 
 double seconds_now() {
@@ -36,14 +38,6 @@ double cpu_seconds(pid_t pid) {
     if (schedstat >> nanoseconds) total += nanoseconds / 1e9;
   }
   return total;
-}
-
-long status_kib(pid_t pid, const std::string& key) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-  }
-  return -1;
 }
 
 // Processor use in percent of one core while the terminal is left alone.

@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "tests/platform/support/pty_terminal.h"
+#include "tools/bench/bench_measures.h"
 
 namespace {
 
+using orthix::bench::median;
 using orthix::testing::PtyTerminal;
 
 double seconds_now() {
@@ -79,11 +81,6 @@ std::string wakeups_by_thread(const Usage& before, const Usage& after) {
     text += " " + thread.name + "(" + id + "):" + std::to_string(woke) + "+" + std::to_string(preempted);
   }
   return text.empty() ? " none" : text;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 // Reads until no byte has come for `quiet` seconds (under the blink's quarter
