@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ struct RefusalCase {
   bool without_data;  // a home whose espeak-ng-data folder is empty
   std::string line;   // what the program says, from its start
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
 
 class SpokenRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
