@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,8 @@ struct SpokenCase {
   double shortest;  // seconds a word of its syllables takes at least
   double longest;   // and at most
 };
+
+void PrintTo(const SpokenCase& c, std::ostream* os) { *os << c.word; }
 
 class SpokenWord : public ::testing::TestWithParam<SpokenCase> {};
 
@@ -207,6 +210,12 @@ struct LocaleCase {
   const char* voice;
 };
 
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+  const auto shown = [](const char* value) { return value == nullptr ? "(unset)" : value; };
+  *os << "LC_ALL=" << shown(c.lc_all) << " LC_MESSAGES=" << shown(c.lc_messages) << " LANG=" << shown(c.lang) << " -> "
+      << c.voice;
+}
+
 class DefaultVoice : public LocaleVariables, public ::testing::WithParamInterface<LocaleCase> {};
 
 TEST_P(DefaultVoice, IsTheLanguageOfTheLocaleWhenESpeakHasItElseEnglish) {
@@ -237,6 +246,8 @@ struct ListCase {
   std::vector<std::string> languages;
   const char* voice;
 };
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.locale << " -> " << c.voice; }
 
 class VoiceForLocale : public ::testing::TestWithParam<ListCase> {};
 

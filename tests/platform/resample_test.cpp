@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ struct RateCase {
   std::size_t samples;
   std::size_t expected;  // the same length in seconds, rounded
 };
+
+void PrintTo(const RateCase& c, std::ostream* os) { *os << c.from << " to " << c.to << " Hz"; }
 
 class ResampleLength : public ::testing::TestWithParam<RateCase> {};
 
