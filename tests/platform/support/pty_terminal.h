@@ -53,8 +53,9 @@ class PtyTerminal {
     // Variables set (or, with an empty value, removed) for the program.
     std::vector<std::pair<std::string, std::string>> environment = {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}};
     std::string program;  // empty: the built orthix
-    // The terminal's character set: UTF-8, or (false) one byte a character
-    // as a Latin-1 terminal has it.
+    // The terminal's character set: UTF-8, or (false) one byte a character.
+    // libvterm then shows a byte from 0xA0 up by its low seven bits, not as
+    // Latin-1: a test of Latin-1 text reads the bytes the program sent.
     bool utf8 = true;
   };
 
