@@ -1,10 +1,11 @@
 // Tones and recorded sound through ALSA's default PCM. A player thread turns
-// each tone into square-wave frames and writes them, and writes the samples of
-// recorded sound (spoken words) in their turn; the console has already timed the tone,
-// so nothing here waits for the device on the program's behalf. The device is
-// used without blocking, so a sound server that stops answering can delay
-// the way out by a few seconds at most; a device stuck inside a write (a
-// pipe into a command that stopped reading) is let go with its thread.
+// each tone into square-wave frames and writes them, and writes the samples
+// of recorded sound (spoken words) in their turn; the console has already
+// timed the tone, so nothing here waits for the device on the program's
+// behalf. The device is used without blocking, so a sound server that stops
+// answering can delay the way out by a few seconds at most; a device stuck
+// inside a write (a pipe into a command that stopped reading) is let go with
+// its thread.
 // libasound is opened with the first device, not linked.
 #include "platform/alsa_speaker.h"
 

@@ -1,6 +1,7 @@
 // The speaker through ALSA's default PCM: the square wave of a PC speaker and
-// recorded sound (spoken words) in one queue, played by a thread of its own so that the program never waits for sound,
-// also not at the way out when the device has stopped taking samples.
+// recorded sound (spoken words) in one queue, played by a thread of its own
+// so that the program never waits for sound, also not at the way out when
+// the device has stopped taking samples.
 #pragma once
 
 #include <cstdint>

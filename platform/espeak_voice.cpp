@@ -10,7 +10,6 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -18,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "console/text_helpers.h"
 #include "platform/locale_voice.h"
 #include "platform/shared_library.h"
 
@@ -215,26 +215,20 @@ std::vector<VoiceInfo> all_voices(const Espeak& e) {
   return out;
 }
 
-std::string lower(std::string_view text) {
-  std::string out;
-  for (const char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The voice `wanted` names: a voice's name, its identifier ("gmw/en") or the
 // identifier's last part, else the voice that best speaks that language; in
 // any case. nullptr when none does.
 const VoiceInfo* find_voice(const std::vector<VoiceInfo>& voices, std::string_view wanted) {
-  const std::string key = lower(wanted);
+  const std::string key = to_lower(wanted);
   for (const VoiceInfo& v : voices) {
-    const std::string id = lower(v.identifier);
-    if (lower(v.name) == key || id == key || id.substr(id.rfind('/') + 1) == key) return &v;
+    const std::string id = to_lower(v.identifier);
+    if (to_lower(v.name) == key || id == key || id.substr(id.rfind('/') + 1) == key) return &v;
   }
   const VoiceInfo* best = nullptr;
   int best_priority = 0;
   for (const VoiceInfo& v : voices) {
     for (const auto& [priority, language] : v.languages) {
-      if (lower(language) == key && (best == nullptr || priority < best_priority)) {
+      if (to_lower(language) == key && (best == nullptr || priority < best_priority)) {
         best = &v;
         best_priority = priority;
       }

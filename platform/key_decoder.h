@@ -6,7 +6,6 @@
 // long to hold.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "console/key_press.h"
+#include "platform/locale_charset.h"
 
 namespace orthix {
 
@@ -51,7 +51,7 @@ class KeyDecoder {
   // Typed characters are one byte each in this set (the locale's, where it
   // is not UTF-8): upper_half[b - 0x80] is what byte b stands for, 0 for
   // none. Without it they are read as UTF-8.
-  void use_single_byte_set(const std::array<char32_t, 128>& upper_half) { upper_half_ = upper_half; }
+  void use_single_byte_set(const UpperHalf& upper_half) { upper_half_ = upper_half; }
 
   // The first key in bytes (not empty); bytes continue what the last call
   // used up. With input_paused (no byte came for kEscapeDelay), nothing is
@@ -64,7 +64,7 @@ class KeyDecoder {
   DecodedKey close_string(std::size_t length);
 
   std::vector<std::pair<std::string, KeyPress>> defined_;
-  std::optional<std::array<char32_t, 128>> upper_half_;
+  std::optional<UpperHalf> upper_half_;
   // A control string whose first kLongestHeldString bytes were dropped
   // before its end came.
   ControlString open_string_ = ControlString::none;

@@ -2,8 +2,9 @@
 #include "platform/locale_voice.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
+
+#include "console/text_helpers.h"
 
 namespace orthix {
 
@@ -21,10 +22,8 @@ std::string voice_for_locale(std::string_view locale, const std::vector<std::str
   const auto listed = [&languages](const std::string& name) {
     return std::find(languages.begin(), languages.end(), name) != languages.end();
   };
-  std::string full;
-  for (const char c : base) {
-    full += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
+  std::string full = to_lower(base);
+  std::replace(full.begin(), full.end(), '_', '-');
   const std::string language = full.substr(0, full.find('-'));
   if (base == "C" || base == "POSIX" || language.empty()) return "en";
   if (full != language && listed(full)) return full;

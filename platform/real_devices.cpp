@@ -7,15 +7,11 @@
 #include "platform/cups_printer.h"
 #include "platform/parallel_port_printer.h"
 #include "platform/printer_on_demand.h"
-#include "platform/silent_speaker.h"
 #include "platform/speaker_on_demand.h"
 
 namespace orthix {
 
-std::unique_ptr<SoundDevice> open_sound_device() {
-  if (auto speaker = AlsaSpeaker::open()) return speaker;
-  return std::make_unique<SilentSpeaker>();
-}
+std::unique_ptr<SoundDevice> open_sound_device() { return AlsaSpeaker::open(); }
 
 std::unique_ptr<Printer> find_printer() {
   if (auto port = ParallelPortPrinter::open()) return port;
@@ -24,9 +20,7 @@ std::unique_ptr<Printer> find_printer() {
 }
 
 // Without a device it falls back on silence itself, and can say so.
-std::unique_ptr<SpeakerOnDemand> open_speaker() {
-  return std::make_unique<SpeakerOnDemand>([] { return std::unique_ptr<SoundDevice>(AlsaSpeaker::open()); });
-}
+std::unique_ptr<SpeakerOnDemand> open_speaker() { return std::make_unique<SpeakerOnDemand>(open_sound_device); }
 
 std::unique_ptr<Printer> open_printer() { return std::make_unique<PrinterOnDemand>(find_printer); }
 

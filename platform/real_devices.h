@@ -9,7 +9,7 @@
 
 namespace orthix {
 
-// The sound device when one opens, otherwise a speaker that stays silent.
+// The sound device, or nullptr when none opens.
 std::unique_ptr<SoundDevice> open_sound_device();
 // The first parallel port, else the default print destination, else nullptr.
 std::unique_ptr<Printer> find_printer();

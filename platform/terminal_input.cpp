@@ -134,7 +134,7 @@ void TerminalInput::stop_process(int signal_number) {
   g_continued = 0;
 }
 
-void TerminalInput::start(const Capabilities& capability, const std::optional<std::array<char32_t, 128>>& upper_half) {
+void TerminalInput::start(const Capabilities& capability, const std::optional<UpperHalf>& upper_half) {
   for (const NamedKey& k : kNamedKeys) {
     const char* s = capability(k.name);
     if (s != nullptr && s[0] == '\x1b' && s[1] != '\0') decoder_.define(s, k.key);

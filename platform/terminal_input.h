@@ -6,7 +6,6 @@
 
 #include <signal.h>
 
-#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -39,7 +38,7 @@ class TerminalInput {
   // Starts reading: the key sequences the terminal's description names are
   // taken before the built-in ones, and the wait lets the host's signals in.
   // Typed text is read in the one-byte set given (the locale's), else as UTF-8.
-  void start(const Capabilities& capability, const std::optional<std::array<char32_t, 128>>& upper_half);
+  void start(const Capabilities& capability, const std::optional<UpperHalf>& upper_half);
 
   // The next key already decoded.
   std::optional<KeyPress> next_key();

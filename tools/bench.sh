@@ -18,21 +18,19 @@ c++ -O2 -std=c++20 -o "$peers/bare_menu_cpp" tools/bench/peers/bare_menu.cpp $nc
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) cores, $(uname -sr)"
 echo "build:   $(grep -m1 CMAKE_BUILD_TYPE "$build_dir/CMakeCache.txt" | cut -d= -f2)"
 echo "terminal: libvterm $(pkg-config --modversion vterm), TERM=xterm-256color, 80 x 25"
-echo
-bench=$(find "$build_dir" -name orthix_terminal_bench -type f -perm -u+x | head -1)
-"$bench" "$seconds"
-echo
-quiet=$(find "$build_dir" -name orthix_terminal_quiet_bench -type f -perm -u+x | head -1)
-"$quiet" "$seconds" "$peers/bare_menu_c" "$peers/bare_menu_cpp"
-echo
-timing=$(find "$build_dir" -name orthix_session_timing_bench -type f -perm -u+x | head -1)
-"$timing" 3
-echo
-devices=$(find "$build_dir" -name orthix_devices_bench -type f -perm -u+x | head -1)
-"$devices" 7
-echo
-history=$(find "$build_dir" -name orthix_history_bench -type f -perm -u+x | head -1)
-"$history" 10
-echo
-speech=$(find "$build_dir" -name orthix_speech_bench -type f -perm -u+x | head -1)
-"$speech" 7
+
+# One benchmark program of the build (orthix_NAME) with its arguments, after a
+# blank line.
+run() {
+  local name=$1
+  shift
+  echo
+  "$(find "$build_dir" -name "orthix_$name" -type f -perm -u+x | head -1)" "$@"
+}
+
+run terminal_bench "$seconds"
+run terminal_quiet_bench "$seconds" "$peers/bare_menu_c" "$peers/bare_menu_cpp"
+run session_timing_bench 3
+run devices_bench 7
+run history_bench 10
+run speech_bench 7

@@ -279,9 +279,13 @@ TEST_F(AlsaConfigured, NoDeviceOpensNothingAndPrintsNothing) {
 
 TEST_F(AlsaConfigured, TheMachineSpeakerIsTheDeviceWhenItOpensElseSilent) {
   use_wav_file();
-  EXPECT_NE(dynamic_cast<AlsaSpeaker*>(open_sound_device().get()), nullptr);
+  const auto speaker = open_speaker();
+  speaker->open_now();
+  EXPECT_NE(dynamic_cast<AlsaSpeaker*>(speaker->device()), nullptr);
   use_config("pcm.!default { type hw card \"nosuch\" }\n");
-  EXPECT_NE(dynamic_cast<SilentSpeaker*>(open_sound_device().get()), nullptr);
+  const auto silent = open_speaker();
+  silent->open_now();
+  EXPECT_NE(dynamic_cast<SilentSpeaker*>(silent->device()), nullptr);
 }
 
 TEST_F(AlsaConfigured, TheMachineSpeakerOpensTheDeviceAtTheFirstToneOnly) {
@@ -302,7 +306,7 @@ TEST_F(AlsaConfigured, TheMachineSpeakerOpensTheDeviceAtTheFirstToneOnly) {
   speaker.drain();
 
   use_config("pcm.!default { type hw card \"nosuch\" }\n");
-  SpeakerOnDemand without([] { return std::unique_ptr<SoundDevice>(AlsaSpeaker::open()); });
+  SpeakerOnDemand without(open_sound_device);
   without.start_tone(440, 0.01);
   EXPECT_NE(dynamic_cast<SilentSpeaker*>(without.device()), nullptr) << "no device: the tones are only timed";
 }
@@ -312,7 +316,7 @@ TEST_F(AlsaConfigured, TheMachineSpeakerOpensNowWhenAskedAndSaysWhetherThereIsAD
   int opened = 0;
   SpeakerOnDemand speaker([&] {
     ++opened;
-    return std::unique_ptr<SoundDevice>(AlsaSpeaker::open());
+    return open_sound_device();
   });
   EXPECT_TRUE(speaker.open_now());
   EXPECT_TRUE(speaker.open_now());
@@ -320,7 +324,7 @@ TEST_F(AlsaConfigured, TheMachineSpeakerOpensNowWhenAskedAndSaysWhetherThereIsAD
   EXPECT_NE(dynamic_cast<AlsaSpeaker*>(speaker.device()), nullptr);
 
   use_config("pcm.!default { type hw card \"nosuch\" }\n");
-  SpeakerOnDemand without([] { return std::unique_ptr<SoundDevice>(AlsaSpeaker::open()); });
+  SpeakerOnDemand without(open_sound_device);
   EXPECT_FALSE(without.open_now());
   EXPECT_NE(dynamic_cast<SilentSpeaker*>(without.device()), nullptr);
   without.play_samples(std::vector<std::int16_t>(100, 1000), 22050);  // goes nowhere, quietly
