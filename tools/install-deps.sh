@@ -13,8 +13,9 @@ build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-
 # voices the speech tests synthesise with.
 test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev
   clang-format clang-tidy espeak-ng-data)
-# make deb and its install test (tools/check-package.sh).
-deb_packages=(debhelper dpkg-dev lintian desktop-file-utils debootstrap git)
+# make deb and its install test (tools/check-package.sh). build-essential:
+# dpkg-buildpackage checks for it beside the package's own build packages.
+deb_packages=(build-essential debhelper dpkg-dev lintian desktop-file-utils debootstrap git)
 
 wanted=("${build_packages[@]}")
 for option in "$@"; do
