@@ -24,11 +24,12 @@
 #include "console/program_exit.h"
 #include "console/voice.h"
 #include "platform/child_signal_mask.h"
-#include "platform/espeak_voice.h"
-#include "platform/history_location.h"
-#include "platform/real_devices.h"
-#include "platform/sqlite_history.h"
-#include "platform/terminal_host.h"
+#include "platform/history/history_location.h"
+#include "platform/history/sqlite_history.h"
+#include "platform/print/machine_printer.h"
+#include "platform/sound/espeak_voice.h"
+#include "platform/sound/machine_speaker.h"
+#include "platform/terminal/terminal_host.h"
 #include "record/program_record.h"
 
 namespace {
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
   orthix::TerminalHost::take_signals();
   // Neither is opened here: the sound device opens at the first tone, and
   // the printer is looked up at every test of its status.
-  std::unique_ptr<orthix::SpeakerOnDemand> speaker = orthix::open_speaker();
+  std::unique_ptr<orthix::SpeakerOnDemand> speaker = orthix::make_machine_speaker();
   // The spoken words' voice is ready before the terminal is touched, so a
   // voice that cannot speak is a line on the ordinary screen. Without
   // --say or --dictation eSpeak NG is not even loaded.
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
     }
   }
   orthix::Voice& voice = spoken ? static_cast<orthix::Voice&>(*spoken) : no_voice;
-  std::unique_ptr<orthix::Printer> printer = orthix::open_printer();
+  std::unique_ptr<orthix::Printer> printer = orthix::make_machine_printer();
   orthix::NoAnswerLog no_history;
   std::optional<orthix::SqliteHistory> history;
   if (command.keep_history) history.emplace(orthix::history_path());

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_decoder.h"
+#include "platform/terminal/model/key_decoder.h"
 
 using orthix::DecodedKey;
 using orthix::KeyDecoder;

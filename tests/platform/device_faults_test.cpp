@@ -18,8 +18,8 @@
 #include <thread>
 
 #include "console/console.h"
-#include "platform/alsa_speaker.h"
-#include "platform/parallel_port_printer.h"
+#include "platform/print/parallel_port_printer.h"
+#include "platform/sound/alsa_speaker.h"
 #include "record/program_record.h"
 #include "reports/missed_on_printer.h"
 #include "tests/platform/support/clock_tick.h"

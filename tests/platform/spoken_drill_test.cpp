@@ -16,9 +16,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/espeak_voice.h"
-#include "platform/resample.h"
-#include "platform/sound_device.h"
+#include "platform/sound/espeak_voice.h"
+#include "platform/sound/resample.h"
+#include "platform/sound/sound_device.h"
 #include "tests/platform/support/clock_tick.h"
 #include "tests/platform/support/one_word_session.h"
 #include "tests/platform/support/pty_terminal.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sqlite_history.h"
+#include "platform/history/sqlite_history.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
 #include "tests/platform/support/temporary_state.h"

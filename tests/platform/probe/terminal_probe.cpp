@@ -9,9 +9,9 @@
 #include "console/console.h"
 #include "console/program_exit.h"
 #include "console/voice.h"
-#include "platform/no_printer.h"
-#include "platform/silent_speaker.h"
-#include "platform/terminal_host.h"
+#include "platform/print/no_printer.h"
+#include "platform/sound/silent_speaker.h"
+#include "platform/terminal/terminal_host.h"
 
 namespace {
 

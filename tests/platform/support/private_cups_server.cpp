@@ -1,7 +1,7 @@
 // The private scheduler's process, environment and capture folder.
 #include "tests/platform/support/private_cups_server.h"
 
-#include "platform/cups_printer.h"
+#include "platform/print/cups_printer.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pc_palette.h"
+#include "platform/terminal/model/pc_palette.h"
 
 namespace orthix::testing {
 

@@ -1,0 +1,188 @@
+// Printing through the CUPS server. Every request opens its own connection
+// with a time limit, so a stopped or hung server costs a few seconds and an
+// answer of "not ready", never a frozen program. libcups is opened at the
+// first lookup, not linked: a run that never prints maps none of it (nor the
+// TLS, Kerberos and D-Bus libraries it brings).
+#include "platform/print/cups_printer.h"
+
+#include <cups/cups.h>
+#include <sys/socket.h>
+
+#include <utility>
+
+#include "platform/shared_library.h"
+
+namespace orthix {
+
+namespace {
+
+// The entry points of libcups this printer uses.
+struct Cups {
+  // Kept open for the rest of the run: libcups keeps per-thread state that
+  // must not outlive its code.
+  std::unique_ptr<SharedLibrary> library;
+  decltype(&cupsSetPasswordCB2) set_password_cb2;
+  decltype(&httpConnect2) http_connect2;
+  decltype(&cupsServer) server;
+  decltype(&ippPort) ipp_port;
+  decltype(&cupsEncryption) encryption;
+  decltype(&httpSetTimeout) http_set_timeout;
+  decltype(&httpClose) http_close;
+  decltype(&cupsGetNamedDest) get_named_dest;
+  decltype(&cupsFreeDests) free_dests;
+  decltype(&httpAssembleURIf) http_assemble_urif;
+  decltype(&ippNewRequest) ipp_new_request;
+  decltype(&ippAddString) ipp_add_string;
+  decltype(&ippAddStrings) ipp_add_strings;
+  decltype(&cupsDoRequest) do_request;
+  decltype(&ippGetStatusCode) ipp_get_status_code;
+  decltype(&ippFindAttribute) ipp_find_attribute;
+  decltype(&ippGetInteger) ipp_get_integer;
+  decltype(&ippGetBoolean) ipp_get_boolean;
+  decltype(&ippDelete) ipp_delete;
+  decltype(&cupsUser) user;
+  decltype(&cupsSendRequest) send_request;
+  decltype(&ippLength) ipp_length;
+  decltype(&cupsWriteRequestData) write_request_data;
+  decltype(&cupsGetResponse) get_response;
+  decltype(&cupsSetServer) set_server;
+};
+
+const Cups* load_cups() {
+  auto library = SharedLibrary::open(CupsPrinter::kLibrary);
+  if (!library) return nullptr;
+  auto cups = std::make_unique<Cups>();
+  Cups& c = *cups;
+  const bool complete = library->entries(
+      std::pair{&c.set_password_cb2, "cupsSetPasswordCB2"}, std::pair{&c.http_connect2, "httpConnect2"},
+      std::pair{&c.server, "cupsServer"}, std::pair{&c.ipp_port, "ippPort"}, std::pair{&c.encryption, "cupsEncryption"},
+      std::pair{&c.http_set_timeout, "httpSetTimeout"}, std::pair{&c.http_close, "httpClose"},
+      std::pair{&c.get_named_dest, "cupsGetNamedDest"}, std::pair{&c.free_dests, "cupsFreeDests"},
+      std::pair{&c.http_assemble_urif, "httpAssembleURIf"}, std::pair{&c.ipp_new_request, "ippNewRequest"},
+      std::pair{&c.ipp_add_string, "ippAddString"}, std::pair{&c.ipp_add_strings, "ippAddStrings"},
+      std::pair{&c.do_request, "cupsDoRequest"}, std::pair{&c.ipp_get_status_code, "ippGetStatusCode"},
+      std::pair{&c.ipp_find_attribute, "ippFindAttribute"}, std::pair{&c.ipp_get_integer, "ippGetInteger"},
+      std::pair{&c.ipp_get_boolean, "ippGetBoolean"}, std::pair{&c.ipp_delete, "ippDelete"},
+      std::pair{&c.user, "cupsUser"}, std::pair{&c.send_request, "cupsSendRequest"},
+      std::pair{&c.ipp_length, "ippLength"}, std::pair{&c.write_request_data, "cupsWriteRequestData"},
+      std::pair{&c.get_response, "cupsGetResponse"}, std::pair{&c.set_server, "cupsSetServer"});
+  if (!complete) return nullptr;
+  c.library = std::move(library);
+  return cups.release();
+}
+
+// libcups, loaded at the first call and never unloaded; nullptr when it is
+// missing or incomplete, which counts as no print destination.
+const Cups* cups() {
+  static const Cups* const loaded = load_cups();
+  return loaded;
+}
+
+constexpr int kConnectMilliseconds = 3000;
+constexpr double kAnswerSeconds = 3.0;
+constexpr const char* kJobTitle = "ORTHIX missed words";
+
+// The program has no way to ask for a password: never prompt on the terminal.
+const char* no_password(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+// A request that is not answered in time is given up, not retried.
+int give_up(http_t*, void*) { return 0; }
+
+// A connection to the server, closed when it goes out of scope.
+class Connection {
+ public:
+  explicit Connection(const Cups& c)
+      : c_(c), http_(c.http_connect2(c.server(), c.ipp_port(), nullptr, AF_UNSPEC, c.encryption(), 1,
+                                     kConnectMilliseconds, nullptr)) {
+    if (http_) c_.http_set_timeout(http_, kAnswerSeconds, give_up, nullptr);
+  }
+  ~Connection() {
+    if (http_) c_.http_close(http_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  http_t* get() const { return http_; }
+  explicit operator bool() const { return http_ != nullptr; }
+
+ private:
+  const Cups& c_;
+  http_t* http_;
+};
+
+}  // namespace
+
+std::unique_ptr<CupsPrinter> CupsPrinter::open_default() {
+  const Cups* c = cups();
+  if (c == nullptr) return nullptr;
+  c->set_password_cb2(no_password, nullptr);
+  Connection http(*c);
+  if (!http) return nullptr;
+  cups_dest_t* dest = c->get_named_dest(http.get(), nullptr, nullptr);
+  if (!dest) return nullptr;
+  std::string name = dest->name;
+  c->free_dests(1, dest);
+  return std::unique_ptr<CupsPrinter>(new CupsPrinter(std::move(name)));
+}
+
+// The queue's address on the server, as the scheduler names local queues.
+std::string CupsPrinter::printer_uri() const {
+  char uri[HTTP_MAX_URI];
+  cups()->http_assemble_urif(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups()->ipp_port(),
+                             "/printers/%s", name_.c_str());
+  return uri;
+}
+
+int CupsPrinter::status() {
+  const Cups& c = *cups();
+  Connection http(c);
+  if (!http) return 0;
+  ipp_t* request = c.ipp_new_request(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  c.ipp_add_string(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer_uri().c_str());
+  static const char* const wanted[] = {"printer-state", "printer-is-accepting-jobs"};
+  c.ipp_add_strings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+  ipp_t* response = c.do_request(http.get(), request, "/");  // takes the request
+  bool ready = false;
+  if (response && c.ipp_get_status_code(response) < IPP_STATUS_REDIRECTION_OTHER_SITE) {
+    ipp_attribute_t* state = c.ipp_find_attribute(response, "printer-state", IPP_TAG_ENUM);
+    ipp_attribute_t* accepting = c.ipp_find_attribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    ready = state && accepting && c.ipp_get_integer(state, 0) != IPP_PSTATE_STOPPED && c.ipp_get_boolean(accepting, 0);
+  }
+  c.ipp_delete(response);
+  return ready ? kPrinterReady : 0;
+}
+
+// One Print-Job request carrying the whole printout. (libcups' job helpers
+// look the destination up again first, and that lookup ignores the
+// connection's time limit.) Handed over only when the server answers that
+// it took the job: a refusal (a user not allowed, a queue that rejects it)
+// or a connection lost on the way is a printout not printed.
+bool CupsPrinter::print(std::string_view printout) {
+  if (printout.empty()) return true;
+  const Cups& c = *cups();
+  Connection http(c);
+  if (!http) return false;
+  const std::string resource = "/printers/" + name_;
+  ipp_t* request = c.ipp_new_request(IPP_OP_PRINT_JOB);
+  c.ipp_add_string(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer_uri().c_str());
+  c.ipp_add_string(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
+  c.ipp_add_string(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, kJobTitle);
+  c.ipp_add_string(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_TEXT);
+  // The length is the whole body: the request and the document after it.
+  http_status_t sent = c.send_request(http.get(), request, resource.c_str(), c.ipp_length(request) + printout.size());
+  if (sent == HTTP_STATUS_CONTINUE) sent = c.write_request_data(http.get(), printout.data(), printout.size());
+  bool taken = false;
+  if (sent == HTTP_STATUS_CONTINUE) {
+    ipp_t* response = c.get_response(http.get(), resource.c_str());
+    taken = response != nullptr && c.ipp_get_status_code(response) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+    c.ipp_delete(response);
+  }
+  c.ipp_delete(request);
+  return taken;
+}
+
+void CupsPrinter::forget_server() {
+  if (const Cups* c = cups()) c->set_server(nullptr);
+}
+
+}  // namespace orthix

@@ -1,3 +1,0 @@
-// A speaker for machines without a sound device: tones are only timed by the
-// console, so there is nothing to do here.
-#include "platform/silent_speaker.h"

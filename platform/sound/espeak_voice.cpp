@@ -1,0 +1,320 @@
+// Spoken words through eSpeak NG (the one file with its headers). eSpeak NG
+// keeps its state in globals and is not thread-safe, so one thread of the
+// process, started with the first voice or list, loads the library and does
+// every call into it; the voices hand it jobs. Synthesis is to memory: the
+// callback collects eSpeak NG's 16-bit mono samples, and the finished word
+// goes to the sound device, which plays it in its turn at its own rate.
+#include "platform/sound/espeak_voice.h"
+
+#include <espeak-ng/espeak_ng.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <future>
+#include <thread>
+#include <utility>
+
+#include "console/text_helpers.h"
+#include "platform/shared_library.h"
+#include "platform/sound/locale_voice.h"
+
+namespace orthix {
+namespace {
+
+// Samples this close to 0 around a word are the silence eSpeak NG puts
+// before and after it; cut, they no longer delay the word or the next sound.
+constexpr int kQuiet = 64;
+
+// The entry points of libespeak-ng the voice uses.
+struct Espeak {
+  std::unique_ptr<SharedLibrary> library;
+  decltype(&espeak_ng_InitializePath) initialize_path;
+  decltype(&espeak_ng_Initialize) initialize;
+  decltype(&espeak_ng_InitializeOutput) initialize_output;
+  decltype(&espeak_ng_GetSampleRate) get_sample_rate;
+  decltype(&espeak_ng_GetStatusCodeMessage) status_message;
+  decltype(&espeak_ng_ClearErrorContext) clear_error_context;
+  decltype(&espeak_ng_SetVoiceByName) set_voice_by_name;
+  decltype(&espeak_ng_Synthesize) synthesize;
+  decltype(&espeak_SetSynthCallback) set_synth_callback;
+  decltype(&espeak_ListVoices) list_voices;
+};
+
+std::string status_text(const Espeak& e, espeak_ng_STATUS status) {
+  char text[512] = {};
+  e.status_message(status, text, sizeof text);
+  return text;
+}
+
+// The samples of the word being synthesised (engine thread only).
+std::vector<std::int16_t>& collected() {
+  static std::vector<std::int16_t> samples;
+  return samples;
+}
+
+int collect_samples(short* samples, int count, espeak_EVENT*) {
+  if (samples != nullptr && count > 0) collected().insert(collected().end(), samples, samples + count);
+  return 0;  // go on
+}
+
+// The one thread that talks to eSpeak NG. Made at first use and kept for
+// the rest of the process (never destroyed: a voice may be in use until the
+// very end).
+class Engine {
+ public:
+  static Engine& get() {
+    static Engine* const engine = new Engine;
+    return *engine;
+  }
+
+  // Runs the job on the engine thread and returns its result.
+  template <typename F>
+  auto call(F job) -> decltype(job()) {
+    std::packaged_task<decltype(job())()> task(std::move(job));
+    auto result = task.get_future();
+    post([&task] { task(); });
+    return result.get();
+  }
+
+  void post(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+
+  // Engine thread only: the library, loaded and started at the first call;
+  // nullptr when it cannot be, with the reason in problem().
+  const Espeak* espeak() {
+    if (!started_) start();
+    return ready_ ? &e_ : nullptr;
+  }
+  const std::string& problem() const { return problem_; }
+  unsigned rate() const { return rate_; }
+
+  // Engine thread only: makes `name` the voice; false when there is none.
+  bool use_voice(const std::string& name) {
+    if (name == current_voice_) return true;
+    if (e_.set_voice_by_name(name.c_str()) != ENS_OK) return false;
+    current_voice_ = name;
+    return true;
+  }
+
+  // Engine thread only: the word's samples at rate(), silence around it cut.
+  std::vector<std::int16_t> synthesise(const std::string& word) {
+    auto& samples = collected();
+    samples.clear();
+    e_.synthesize(word.c_str(), word.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+    const auto loud = [](std::int16_t s) { return std::abs(static_cast<int>(s)) >= kQuiet; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    return first < last ? std::vector<std::int16_t>(first, last) : std::vector<std::int16_t>{};
+  }
+
+ private:
+  Engine() {
+    std::thread([this] { run(); }).detach();
+  }
+
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return !jobs_.empty(); });
+      auto job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  void start() {
+    started_ = true;
+    auto library = SharedLibrary::open(EspeakVoice::kLibrary);
+    if (!library) {
+      problem_ = "eSpeak NG cannot be loaded (" + SharedLibrary::last_error() + "); it is in the package libespeak-ng1";
+      return;
+    }
+    const bool complete = library->entries(
+        std::pair{&e_.initialize_path, "espeak_ng_InitializePath"}, std::pair{&e_.initialize, "espeak_ng_Initialize"},
+        std::pair{&e_.initialize_output, "espeak_ng_InitializeOutput"},
+        std::pair{&e_.get_sample_rate, "espeak_ng_GetSampleRate"},
+        std::pair{&e_.status_message, "espeak_ng_GetStatusCodeMessage"},
+        std::pair{&e_.clear_error_context, "espeak_ng_ClearErrorContext"},
+        std::pair{&e_.set_voice_by_name, "espeak_ng_SetVoiceByName"}, std::pair{&e_.synthesize, "espeak_ng_Synthesize"},
+        std::pair{&e_.set_synth_callback, "espeak_SetSynthCallback"}, std::pair{&e_.list_voices, "espeak_ListVoices"});
+    if (!complete) {
+      problem_ = "eSpeak NG cannot be used: " + SharedLibrary::last_error();
+      return;
+    }
+    e_.library = std::move(library);
+    // The data folder: ESPEAK_DATA_PATH, ~/espeak-ng-data, else the system's.
+    e_.initialize_path(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    const espeak_ng_STATUS status = e_.initialize(&context);
+    e_.clear_error_context(&context);
+    if (status != ENS_OK) {
+      problem_ = "eSpeak NG's data cannot be read (" + status_text(e_, status) +
+                 "); it is in the package espeak-ng-data";
+      return;
+    }
+    // Synchronous output to the callback: no audio device of its own.
+    const espeak_ng_STATUS output = e_.initialize_output(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    const int rate = e_.get_sample_rate();
+    if (output != ENS_OK || rate <= 0) {
+      problem_ = "eSpeak NG cannot synthesise (" + status_text(e_, output) + ")";
+      return;
+    }
+    rate_ = static_cast<unsigned>(rate);
+    e_.set_synth_callback(collect_samples);
+    ready_ = true;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+
+  // Engine thread only.
+  Espeak e_{};
+  bool started_ = false;
+  bool ready_ = false;
+  std::string problem_;
+  unsigned rate_ = 0;
+  std::string current_voice_;
+};
+
+// One voice as eSpeak NG describes it.
+struct VoiceInfo {
+  std::string name;        // "English (Great Britain)"
+  std::string identifier;  // "gmw/en"
+  // Its languages, each with its priority for the voice (lower: a better
+  // choice for that language), its own language first.
+  std::vector<std::pair<int, std::string>> languages;
+};
+
+// Engine thread only: every voice eSpeak NG has.
+std::vector<VoiceInfo> all_voices(const Espeak& e) {
+  std::vector<VoiceInfo> out;
+  const espeak_VOICE** voices = e.list_voices(nullptr);
+  for (; voices != nullptr && *voices != nullptr; ++voices) {
+    const espeak_VOICE& v = **voices;
+    VoiceInfo info{v.name != nullptr ? v.name : "", v.identifier != nullptr ? v.identifier : "", {}};
+    // languages: a priority byte, then a name and its 0, repeated; a 0 byte
+    // where a priority would be ends the list.
+    for (const char* at = v.languages; at != nullptr && *at != 0;) {
+      const std::string language(at + 1);
+      info.languages.emplace_back(static_cast<unsigned char>(*at), language);
+      at += language.size() + 2;
+    }
+    if (!info.name.empty()) out.push_back(std::move(info));
+  }
+  return out;
+}
+
+// The voice `wanted` names: a voice's name, its identifier ("gmw/en") or the
+// identifier's last part, else the voice that best speaks that language; in
+// any case. nullptr when none does.
+const VoiceInfo* find_voice(const std::vector<VoiceInfo>& voices, std::string_view wanted) {
+  const std::string key = to_lower(wanted);
+  for (const VoiceInfo& v : voices) {
+    const std::string id = to_lower(v.identifier);
+    if (to_lower(v.name) == key || id == key || id.substr(id.rfind('/') + 1) == key) return &v;
+  }
+  const VoiceInfo* best = nullptr;
+  int best_priority = 0;
+  for (const VoiceInfo& v : voices) {
+    for (const auto& [priority, language] : v.languages) {
+      if (to_lower(language) == key && (best == nullptr || priority < best_priority)) {
+        best = &v;
+        best_priority = priority;
+      }
+    }
+  }
+  return best;
+}
+
+// What open() settled on: what was asked for and the voice that answers.
+struct Chosen {
+  std::string asked;
+  std::string name;
+};
+
+}  // namespace
+
+std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(const std::optional<std::string>& name,
+                                                                          SoundDevice& device) {
+  Engine& engine = Engine::get();
+  auto chosen = engine.call([&engine, &name]() -> std::variant<Chosen, std::string> {
+    const Espeak* e = engine.espeak();
+    if (e == nullptr) return engine.problem();
+    const auto voices = all_voices(*e);
+    std::string wanted;
+    if (name) {
+      wanted = *name;
+    } else {
+      std::vector<std::string> languages;
+      for (const VoiceInfo& v : voices) {
+        for (const auto& language : v.languages) languages.push_back(language.second);
+      }
+      wanted = voice_for_locale(messages_locale(), languages);
+    }
+    const VoiceInfo* voice = find_voice(voices, wanted);
+    if (voice == nullptr || !engine.use_voice(voice->name)) {
+      return "eSpeak NG has no voice \"" + wanted + "\" (orthix --voices lists them)";
+    }
+    return Chosen{wanted, voice->name};
+  });
+  if (const auto* problem = std::get_if<std::string>(&chosen)) return *problem;
+  const Chosen& voice = std::get<Chosen>(chosen);
+  return std::unique_ptr<EspeakVoice>(new EspeakVoice(voice.asked, voice.name, device));
+}
+
+std::variant<std::vector<VoiceEntry>, std::string> EspeakVoice::voices() {
+  Engine& engine = Engine::get();
+  return engine.call([&engine]() -> std::variant<std::vector<VoiceEntry>, std::string> {
+    const Espeak* e = engine.espeak();
+    if (e == nullptr) return engine.problem();
+    std::vector<VoiceEntry> out;
+    for (const VoiceInfo& v : all_voices(*e)) {
+      out.push_back({v.languages.empty() ? "" : v.languages.front().second, v.name});
+    }
+    std::sort(out.begin(), out.end(), [](const VoiceEntry& a, const VoiceEntry& b) {
+      return std::pair(a.language, a.name) < std::pair(b.language, b.name);
+    });
+    return out;
+  });
+}
+
+EspeakVoice::~EspeakVoice() { finish(); }
+
+void EspeakVoice::say(std::string_view word) {
+  {
+    std::lock_guard lock(mutex_);
+    ++outstanding_;
+  }
+  Engine::get().post([this, text = std::string(word)] {
+    Engine& engine = Engine::get();
+    if (engine.espeak() != nullptr && engine.use_voice(voice_name_)) {
+      auto samples = engine.synthesise(text);
+      if (!samples.empty()) device_.play_samples(std::move(samples), engine.rate());
+    }
+    said_one();
+  });
+}
+
+void EspeakVoice::said_one() {
+  std::lock_guard lock(mutex_);
+  --outstanding_;
+  all_said_.notify_all();
+}
+
+void EspeakVoice::finish() {
+  std::unique_lock lock(mutex_);
+  all_said_.wait(lock, [this] { return outstanding_ == 0; });
+}
+
+}  // namespace orthix

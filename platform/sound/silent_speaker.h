@@ -1,0 +1,19 @@
+// A speaker that makes no sound: used where no sound device can be opened.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sound/sound_device.h"
+
+namespace orthix {
+
+class SilentSpeaker : public SoundDevice {
+ public:
+  void start_tone(int, double) override {}
+  void silence() override {}
+  void drain() override {}
+  void play_samples(std::vector<std::int16_t>, unsigned) override {}
+};
+
+}  // namespace orthix

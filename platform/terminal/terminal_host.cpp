@@ -1,0 +1,90 @@
+// The terminal host puts its screen and its input under one wait: a key
+// read sleeps until a key, the Esc delay's end, the next blink or the
+// deadline, whichever comes first, and a resize redraws at once. A burst of
+// keys (a paste) is drawn once: a picture shown while more keys wait is held
+// back until the program runs out of keys, waits, sounds or rings.
+#include "platform/terminal/terminal_host.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <ctime>
+#include <optional>
+
+#include "platform/terminal/locale_charset.h"
+
+namespace orthix {
+
+TerminalHost::TerminalHost(Speaker& speaker, Printer& printer, Voice& voice)
+    : speaker_(speaker), printer_(printer), voice_(voice) {
+  screen_.open();
+  input_.start([this](const char* name) { return screen_.capability(name); },
+               screen_.in_locale_set() ? single_byte_upper_half() : std::nullopt);
+}
+
+TerminalHost::~TerminalHost() { restore(); }
+
+void TerminalHost::restore() {
+  show_deferred();
+  screen_.restore();
+}
+
+void TerminalHost::present(const Picture& picture) {
+  if (input_.keys_waiting()) {
+    deferred_ = picture;
+    return;
+  }
+  deferred_.reset();
+  screen_.present(picture, now());
+}
+
+void TerminalHost::show_deferred() {
+  if (!deferred_) return;
+  screen_.present(*deferred_, now());
+  deferred_.reset();
+}
+
+std::optional<KeyPress> TerminalHost::read_key(double deadline) {
+  bool looked = false;
+  for (;;) {
+    if (const std::optional<KeyPress> key = input_.next_key()) return key;
+    show_deferred();  // no key left: what the program drew last is on view before any wait
+    const double t = now();
+    if (input_.pause_ended(t)) {
+      input_.decode_after_pause();
+      continue;
+    }
+    screen_.keep_blinking(t);
+    if (looked && t >= deadline) return std::nullopt;
+
+    const double wake = std::min({deadline, input_.pause_end(), screen_.next_blink(t)});
+    const TerminalInput::Events events = input_.wait(std::max(0.0, wake - t));
+    looked = true;
+    if (events.stop_signal != 0) {
+      screen_.suspend();
+      TerminalInput::stop_process(events.stop_signal);
+      screen_.resume();  // drawn afresh, at the size the terminal has now
+    } else if (events.continued) {
+      screen_.resume();  // stopped from outside (SIGSTOP): the terminal may show anything now
+    } else if (events.resized) {
+      screen_.resize();
+    }
+  }
+}
+
+double TerminalHost::now() { return clock_.now(); }
+
+TimeOfDay TerminalHost::time_of_day() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  std::tm local{};
+  localtime_r(&ts.tv_sec, &local);
+  return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ts.tv_nsec / 10'000'000)};
+}
+
+void TerminalHost::ring_bell() {
+  show_deferred();
+  screen_.ring_bell();
+}
+
+}  // namespace orthix

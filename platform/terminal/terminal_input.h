@@ -1,0 +1,79 @@
+// The input side of the terminal host: the bytes the terminal sends, held
+// until they make a key (an Esc alone waits kEscapeDelay for the rest of a
+// sequence), decoded into PC key presses; and the host's signals, which are
+// let through only while it waits for the terminal, so each ends that wait.
+#pragma once
+
+#include <signal.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "console/key_press.h"
+#include "platform/terminal/model/key_decoder.h"
+#include "platform/terminal/monotonic_clock.h"
+
+namespace orthix {
+
+class TerminalInput {
+ public:
+  // Every signal whose default action ends the process (but the crash
+  // signals and SIGPIPE), the job-control stops, SIGCONT and SIGWINCH get
+  // handlers that only set a flag, and are blocked except while the input
+  // waits for the terminal, so they arrive there. Call this before any
+  // thread is started (threads inherit the mask and so never take them).
+  static void take_signals();
+  // Stops the process with a stop signal's own default action, as the user
+  // (or the shell) asked; returns once the process is continued.
+  static void stop_process(int signal_number);
+
+  // Byte times are read on the clock given, the host's.
+  explicit TerminalInput(const MonotonicClock& clock) : clock_(clock) {}
+
+  // What the terminal's description calls a capability: the string, or
+  // nullptr when it has none.
+  using Capabilities = std::function<const char*(const char* name)>;
+  // Starts reading: the key sequences the terminal's description names are
+  // taken before the built-in ones, and the wait lets the host's signals in.
+  // Typed text is read in the one-byte set given (the locale's), else as UTF-8.
+  void start(const Capabilities& capability, const std::optional<UpperHalf>& upper_half);
+
+  // The next key already decoded.
+  std::optional<KeyPress> next_key();
+  // Whether keys are decoded and not yet taken.
+  bool keys_waiting() const { return !keys_.empty(); }
+  // Whether bytes that make no key yet have waited the Esc delay by now.
+  bool pause_ended(double now) const;
+  // After such a pause nothing is unfinished any more: decodes every byte
+  // held (an Esc alone is the Esc key).
+  void decode_after_pause();
+  // When the bytes held have waited the Esc delay; kForever when none are.
+  double pause_end() const;
+
+  // What a wait brought beside bytes.
+  struct Events {
+    bool resized = false;    // the terminal's size has changed
+    int stop_signal = 0;     // a stop was asked for (SIGTSTP, SIGTTIN, SIGTTOU)
+    bool continued = false;  // the process went on after a stop (SIGCONT)
+  };
+  // Waits up to the given seconds (infinite: no limit) for the terminal or a
+  // signal, and takes in what came: bytes are held and decoded, a signal
+  // asking the program to end throws ProgramExit, as does a terminal that
+  // has gone.
+  Events wait(double seconds);
+
+ private:
+  void decode(bool paused);
+  void read_terminal();
+
+  const MonotonicClock& clock_;
+  sigset_t wait_mask_{};  // the signal mask while waiting: the host's signals let through
+  KeyDecoder decoder_;
+  std::string pending_;  // bytes not yet decoded
+  double last_byte_at_ = 0;
+  std::deque<KeyPress> keys_;
+};
+
+}  // namespace orthix
