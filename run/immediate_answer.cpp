@@ -1,0 +1,111 @@
+// The usage text, the version, the built-in list, the history's report and
+// the voices, each made whole before anything is written.
+#include "run/immediate_answer.h"
+
+#include <langinfo.h>
+
+#include <clocale>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/history_report.h"
+#include "platform/history/history_location.h"
+#include "platform/history/sqlite_history.h"
+#include "platform/sound/espeak_voice.h"
+#include "record/word_list.h"
+
+namespace orthix {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: orthix [--words FILE | --review] [--no-history]\n"
+    "              [--say | --dictation] [--voice NAME]\n"
+    "       orthix --history [--csv]\n"
+    "       orthix --help | --version | --print-words | --voices\n"
+    "\n"
+    "ORTHIX is a spelling drill for the colour text screen: a word flashes in\n"
+    "the middle of the screen, hides behind squares, and you type it.\n"
+    "\n"
+    "  --words FILE    drill the words of FILE instead of the built-in list:\n"
+    "                  UTF-8 text, one word or short phrase (1 to 13 letters,\n"
+    "                  apostrophes, hyphens, single blanks) a line; blank lines\n"
+    "                  and lines starting with # are skipped\n"
+    "  --review        drill the words that still go wrong: missed once and\n"
+    "                  not spelled right twice in a row since\n"
+    "  --no-history    keep no history of this run's answers\n"
+    "  --say           say each word aloud as it flashes (eSpeak NG)\n"
+    "  --dictation     say each word instead of showing it; F5 while typing\n"
+    "                  says it again; needs a sound device\n"
+    "  --voice NAME    the eSpeak NG voice for --say or --dictation (default:\n"
+    "                  the locale's language when there is one, else English)\n"
+    "  --voices        list the eSpeak NG voices\n"
+    "  --history       the sessions so far, a chart of the last 20 and the\n"
+    "                  words missed most; with --csv every answer as CSV\n"
+    "  --print-words   write the built-in list, one word a line\n"
+    "  --help          this text\n"
+    "  --version       the version\n"
+    "\n"
+    "Keys: Up and Down or a digit, then Enter, choose from a menu; type a word\n"
+    "or a number and press Enter; Q on a feedback screen ends the session;\n"
+    "Ctrl-C while typing ends the program at once. Spoken words are heard\n"
+    "even with the sound switched off in the menu, which silences the tones.\n"
+    "It needs an interactive terminal of at least 80 x 25 characters.\n";
+
+std::string built_in_words() {
+  WordList list;
+  std::string text;
+  for (int n = 1; n <= WordList::kWordCount; ++n) text += list.next_word() + "\n";
+  return text;
+}
+
+// Status 1 when the history cannot be read.
+RunEnding show_history(bool csv) {
+  auto rows = read_history(history_path());
+  if (const auto* why = std::get_if<std::string>(&rows))
+    return RunEnding::refusal(1, "the history cannot be read: " + *why);
+  const auto& history = std::get<HistoryRows>(rows);
+  if (csv) return {0, history_csv(history)};
+  // The chart's blocks where the locale's terminal can show them.
+  std::setlocale(LC_CTYPE, "");
+  const bool blocks = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  return {0, history_listing(history, blocks)};
+}
+
+// One voice a line: its language (what --voice takes) and name.
+RunEnding list_voices() {
+  auto voices = EspeakVoice::voices();
+  if (const auto* problem = std::get_if<std::string>(&voices)) return RunEnding::refusal(2, *problem);
+  std::string text;
+  for (const VoiceEntry& v : std::get<std::vector<VoiceEntry>>(voices)) {
+    text += v.language;
+    text.append(v.language.size() < 15 ? 15 - v.language.size() : 1, ' ');
+    text += v.name + "\n";
+  }
+  return {0, text};
+}
+
+}  // namespace
+
+std::optional<RunEnding> immediate_answer(const CommandLine& command) {
+  using Action = CommandLine::Action;
+  switch (command.action) {
+    case Action::run:
+      return std::nullopt;
+    case Action::help:
+      return RunEnding{0, std::string(kUsage)};
+    case Action::version:
+      return RunEnding{0, std::string("orthix ") + ORTHIX_VERSION + "\n"};
+    case Action::print_words:
+      return RunEnding{0, built_in_words()};
+    case Action::history:
+      return show_history(command.csv);
+    case Action::voices:
+      return list_voices();
+  }
+  return std::nullopt;
+}
+
+}  // namespace orthix

@@ -1,0 +1,15 @@
+// The answers that end the program at once, without the terminal: --help,
+// --version, --print-words, --history (with --csv) and --voices.
+#pragma once
+
+#include <optional>
+
+#include "app/command_line.h"
+#include "run/run_ending.h"
+
+namespace orthix {
+
+// The answer the command line asks for, or nothing when it asks for the drill.
+std::optional<RunEnding> immediate_answer(const CommandLine& command);
+
+}  // namespace orthix

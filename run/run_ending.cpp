@@ -1,0 +1,24 @@
+// An answer goes to standard output, checked: a full disk or a closed pipe
+// is an error, not a silent success. A refusal goes to standard error.
+#include "run/run_ending.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace orthix {
+
+int finish_with(const RunEnding& ending) {
+  if (ending.status != 0) {
+    std::fputs(ending.text.c_str(), stderr);
+    return ending.status;
+  }
+  const bool written = std::fwrite(ending.text.data(), 1, ending.text.size(), stdout) == ending.text.size();
+  if (std::fflush(stdout) != 0 || !written || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "orthix: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace orthix
