@@ -64,7 +64,7 @@ std::optional<KeyPress> Console::poll_key() {
       store_key(*k);
       idle_picture_.reset();
     } else {
-      idle_picture_ = std::move(shown);
+      idle_picture_ = shown;
     }
   }
   return keys_.pop();

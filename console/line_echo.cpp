@@ -8,7 +8,8 @@ LineEcho::LineEcho(Screen& screen)
     : screen_(screen), start_column_(screen.position().column), rows_{screen.position().row} {}
 
 std::size_t LineEcho::first_row_capacity() const {
-  return static_cast<std::size_t>(screen_.width() - start_column_ + 1);
+  const int room = screen_.width() - start_column_ + 1;
+  return static_cast<std::size_t>(room);
 }
 
 std::size_t LineEcho::capacity(std::size_t rows) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "console/cell.h"
 
@@ -9,6 +10,12 @@ namespace orthix {
 
 inline constexpr int kRows = 25;
 inline constexpr int kMaxColumns = 80;
+
+// Where the cell of a row and column (from 1) is in a page of rows of
+// kMaxColumns cells.
+constexpr std::size_t cell_index(int row, int column) {
+  return static_cast<std::size_t>(row - 1) * std::size_t{kMaxColumns} + static_cast<std::size_t>(column - 1);
+}
 // A line end on this row scrolls rows 1-24 up; row 25 lies outside.
 inline constexpr int kScrollBottom = 24;
 
@@ -22,10 +29,8 @@ struct Page {
   std::array<Cell, kRows * kMaxColumns> cells{};
   PrintPosition position{};
 
-  Cell& at(int row, int column) { return cells[static_cast<std::size_t>((row - 1) * kMaxColumns + (column - 1))]; }
-  const Cell& at(int row, int column) const {
-    return cells[static_cast<std::size_t>((row - 1) * kMaxColumns + (column - 1))];
-  }
+  Cell& at(int row, int column) { return cells[cell_index(row, column)]; }
+  const Cell& at(int row, int column) const { return cells[cell_index(row, column)]; }
 };
 
 }  // namespace orthix

@@ -35,10 +35,8 @@ struct Picture {
   bool cursor_visible = false;
   CursorShape cursor_shape{};
 
-  const Cell& cell(int row, int column) const {
-    return cells[static_cast<std::size_t>((row - 1) * kMaxColumns + (column - 1))];
-  }
-  Cell& cell(int row, int column) { return cells[static_cast<std::size_t>((row - 1) * kMaxColumns + (column - 1))]; }
+  const Cell& cell(int row, int column) const { return cells[cell_index(row, column)]; }
+  Cell& cell(int row, int column) { return cells[cell_index(row, column)]; }
 
   // Compared every pass of an open menu: the cells as one block of bytes
   // (a cell is equal exactly when its two bytes are).

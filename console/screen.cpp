@@ -88,7 +88,8 @@ void Screen::end_line() {
   if (pos.row >= kRows) pos.row = kScrollBottom;
   if (pos.row == kScrollBottom) {
     // Rows 2-24 move up one; row 24 comes in blank; row 25 stays.
-    std::copy(p.cells.begin() + kMaxColumns, p.cells.begin() + kScrollBottom * kMaxColumns, p.cells.begin());
+    std::copy(p.cells.begin() + kMaxColumns, p.cells.begin() + std::ptrdiff_t{kScrollBottom} * kMaxColumns,
+              p.cells.begin());
     const Cell b = blank();
     for (int c = 1; c <= kMaxColumns; ++c) p.at(kScrollBottom, c) = b;
   } else {

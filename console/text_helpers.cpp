@@ -71,6 +71,38 @@ double parse_radix(NumberReader& in, int radix) {
   return value >= 0x8000 ? static_cast<double>(static_cast<int>(value) - 0x10000) : static_cast<double>(value);
 }
 
+// The exponent after a mantissa: E or D (either case), a sign and digits;
+// 0 when there is none. Held within 100,000 either way, far past any double.
+long long parse_exponent(NumberReader& in) {
+  const unsigned char e = in.peek();
+  if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return 0;
+  in.take();
+  bool negative = false;
+  if (in.peek() == '-' || in.peek() == '+') {
+    negative = in.peek() == '-';
+    in.take();
+  }
+  long long exponent = 0;
+  while (is_digit(in.peek())) {
+    if (exponent < 100000) exponent = exponent * 10 + (in.peek() - '0');
+    in.take();
+  }
+  return negative ? -exponent : exponent;
+}
+
+// The value of the decimal digits `mantissa` (no leading zeros) times ten
+// to the `scale`, infinity when it is too large for a double.
+double scaled_digits(const std::string& mantissa, long long scale) {
+  const long long magnitude = static_cast<long long>(mantissa.size()) + scale;  // digits before the point
+  if (magnitude > 400) return std::numeric_limits<double>::infinity();
+  if (magnitude < -400) return 0.0;
+  const std::string literal = mantissa + "e" + std::to_string(scale);
+  double value = 0.0;
+  const auto result = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+  if (result.ec == std::errc::result_out_of_range) return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  return value;
+}
+
 double parse_decimal(NumberReader& in) {
   std::string mantissa;
   bool negative = false;
@@ -91,38 +123,12 @@ double parse_decimal(NumberReader& in) {
       in.take();
     }
   }
-  long long exponent = 0;
-  const unsigned char e = in.peek();
-  if (!mantissa.empty() && (e == 'E' || e == 'e' || e == 'D' || e == 'd')) {
-    in.take();
-    bool exp_negative = false;
-    if (in.peek() == '-' || in.peek() == '+') {
-      exp_negative = in.peek() == '-';
-      in.take();
-    }
-    while (is_digit(in.peek())) {
-      if (exponent < 100000) exponent = exponent * 10 + (in.peek() - '0');
-      in.take();
-    }
-    if (exp_negative) exponent = -exponent;
-  }
+  const long long exponent = mantissa.empty() ? 0 : parse_exponent(in);
   // Leading zeros say nothing; with no other digit the number is 0.
   const auto first = mantissa.find_first_not_of('0');
   if (first == std::string::npos) return 0.0;
   mantissa.erase(0, first);
-  const long long scale = exponent + decimal_shift;
-  const long long magnitude = static_cast<long long>(mantissa.size()) + scale;  // digits before the point
-  double value;
-  if (magnitude > 400) {
-    value = std::numeric_limits<double>::infinity();
-  } else if (magnitude < -400) {
-    value = 0.0;
-  } else {
-    const std::string literal = mantissa + "e" + std::to_string(scale);
-    const auto result = std::from_chars(literal.data(), literal.data() + literal.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-      value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  }
+  const double value = scaled_digits(mantissa, exponent + decimal_shift);
   return negative ? -value : value;
 }
 

@@ -5,6 +5,32 @@
 
 namespace orthix {
 
+namespace {
+
+// The range the second byte must lie in after `lead`: no over-long forms,
+// no surrogates, nothing beyond U+10FFFF. Later bytes take 0x80-0xBF.
+struct ByteRange {
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+};
+
+ByteRange second_byte_range(unsigned char lead) {
+  switch (lead) {
+    case 0xE0:
+      return {0xA0, 0xBF};
+    case 0xED:
+      return {0x80, 0x9F};
+    case 0xF0:
+      return {0x90, 0xBF};
+    case 0xF4:
+      return {0x80, 0x8F};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 Utf8Sequence decode_utf8(std::string_view bytes) {
   using Status = Utf8Sequence::Status;
   if (bytes.empty()) return {Status::partial, 0, 0};
@@ -27,15 +53,8 @@ Utf8Sequence decode_utf8(std::string_view bytes) {
   for (std::size_t i = 1; i < size; ++i) {
     if (i == bytes.size()) return {Status::partial, 0, i};
     const auto c = static_cast<unsigned char>(bytes[i]);
-    unsigned char low = 0x80, high = 0xBF;
-    if (i == 1) {
-      // No over-long forms, no surrogates, nothing beyond U+10FFFF.
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    }
-    if (c < low || c > high) return {Status::malformed, 0, i};
+    const ByteRange range = i == 1 ? second_byte_range(lead) : ByteRange{};
+    if (c < range.low || c > range.high) return {Status::malformed, 0, i};
     value = (value << 6) | (c & 0x3F);
   }
   return {Status::complete, value, size};

@@ -18,7 +18,7 @@ class Voice {
 // The voice of a run without spoken words: says nothing.
 class NoVoice : public Voice {
  public:
-  void say(std::string_view) override {}
+  void say(std::string_view /*word*/) override {}
 };
 
 }  // namespace orthix

@@ -45,6 +45,28 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
+// What one character of an entry cannot be, if anything: the text of a
+// refusal after the entry and the character, quoted. Its code-page-437 byte
+// goes to `text`.
+std::optional<std::string_view> convert_character(char32_t c, std::string& text) {
+  if (is_ascii_letter(c) || c == U'\'' || c == U'-') {
+    text += static_cast<char>(c);
+    return std::nullopt;
+  }
+  if (c == U' ') {
+    if (!text.empty() && text.back() == ' ') return "has two blanks in a row";
+    text += ' ';
+    return std::nullopt;
+  }
+  constexpr std::string_view kNotALetter = ", which is not a letter, apostrophe, hyphen or blank";
+  if (c < 0x80) return kNotALetter;
+  const std::optional<std::uint8_t> code = cp437_code_for(c);
+  if (!code) return ", which code page 437 lacks";
+  if (!is_accented_letter(*code)) return kNotALetter;
+  text += static_cast<char>(*code);
+  return std::nullopt;
+}
+
 // What is wrong with an entry, if anything; its code-page-437 text goes to
 // `text`.
 std::optional<std::string> convert_entry(std::string_view entry, std::string& text) {
@@ -56,23 +78,15 @@ std::optional<std::string> convert_entry(std::string_view entry, std::string& te
   while (i < entry.size()) {
     const Utf8Sequence s = decode_utf8(entry.substr(i));
     if (s.status != Utf8Sequence::Status::complete) return shown + " is not UTF-8 text";
-    const std::string character = quoted(entry.substr(i, s.length));
+    const std::string_view character = entry.substr(i, s.length);
     i += s.length;
-    const char32_t c = s.character;
-    if (is_ascii_letter(c) || c == U'\'' || c == U'-') {
-      text += static_cast<char>(c);
-    } else if (c == U' ') {
-      if (!text.empty() && text.back() == ' ') return shown + " has two blanks in a row";
-      text += ' ';
-    } else if (c < 0x80) {
-      return shown + " contains " + character + ", which is not a letter, apostrophe, hyphen or blank";
-    } else if (const std::optional<std::uint8_t> code = cp437_code_for(c); !code) {
-      return shown + " contains " + character + ", which code page 437 lacks";
-    } else if (!is_accented_letter(*code)) {
-      return shown + " contains " + character + ", which is not a letter, apostrophe, hyphen or blank";
-    } else {
-      text += static_cast<char>(*code);
-    }
+    const std::optional<std::string_view> wrong = convert_character(s.character, text);
+    if (!wrong) continue;
+    std::string refusal = shown;
+    // The blanks' refusal names no character; the others say which it is.
+    if (wrong->starts_with(",")) refusal.append(" contains ").append(quoted(character));
+    else refusal.append(" ");
+    return refusal.append(*wrong);
   }
   if (text.size() > kLongestEntry) return shown + " is longer than 13 characters";
   return std::nullopt;

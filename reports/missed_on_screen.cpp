@@ -32,9 +32,9 @@ void list_missed_on_screen(Console& console, const SessionRecord& session) {
   // takes its zone, so the words after it stay in their columns.
   for (int k = 0; k < kFullRows; ++k) {
     console.write_zoned("");
-    console.write_zoned(slot[static_cast<std::size_t>(3 * k + 1)]);
-    console.write_zoned(slot[static_cast<std::size_t>(3 * k + 2)]);
-    console.write_line(slot[static_cast<std::size_t>(3 * k + 3)]);
+    console.write_zoned(slot[3 * static_cast<std::size_t>(k) + 1]);
+    console.write_zoned(slot[3 * static_cast<std::size_t>(k) + 2]);
+    console.write_line(slot[3 * static_cast<std::size_t>(k) + 3]);
   }
   console.write_zoned("");
   console.write_zoned(slot[49]);
