@@ -1,6 +1,8 @@
 // Reading the command line (see command_line.h).
 #include "app/command_line.h"
 
+#include <utility>
+
 namespace orthix {
 namespace {
 
@@ -50,48 +52,62 @@ std::string clash(const CommandLine& line) {
   return "";
 }
 
+using Refusal = std::optional<std::string>;
+
+// The value of `OPTION VALUE` or `OPTION=VALUE` at arguments[i], moving i
+// past a separate value; empty when the value is missing, nothing when the
+// argument is not that option.
+std::optional<std::string_view> option_value(std::string_view option, std::span<const std::string_view> arguments,
+                                             std::size_t& i) {
+  const std::string_view argument = arguments[i];
+  if (argument == option) return i + 1 < arguments.size() ? arguments[++i] : std::string_view{};
+  if (argument.size() > option.size() && argument.starts_with(option) && argument[option.size()] == '=')
+    return argument.substr(option.size() + 1);
+  return std::nullopt;
+}
+
+Refusal read_spoken(std::string_view argument, CommandLine& line) {
+  const SpokenWords asked = argument == "--say" ? SpokenWords::say : SpokenWords::dictation;
+  if (line.spoken != SpokenWords::off && line.spoken != asked) return "--say and --dictation cannot go together";
+  line.spoken = asked;
+  return std::nullopt;
+}
+
+Refusal read_voice(std::string_view name, CommandLine& line) {
+  if (name.empty()) return "--voice needs a voice name (see 'orthix --voices')";
+  if (line.voice) return "--voice is given twice";
+  line.voice = std::string(name);
+  return std::nullopt;
+}
+
+Refusal read_words(std::string_view file, CommandLine& line) {
+  if (line.words_file) return "--words is given twice";
+  if (file.empty()) return "--words needs a file name";
+  line.words_file = std::string(file);
+  return std::nullopt;
+}
+
+// One argument, with its value, into `line`.
+Refusal read_argument(std::span<const std::string_view> arguments, std::size_t& i, CommandLine& line) {
+  const std::string_view argument = arguments[i];
+  if (const auto action = answer_named(argument)) {
+    if (line.action != CommandLine::Action::run) return kAlone;
+    line.action = *action;
+    return std::nullopt;
+  }
+  if (read_switch(argument, line)) return std::nullopt;
+  if (argument == "--say" || argument == "--dictation") return read_spoken(argument, line);
+  if (const auto name = option_value(kVoiceOption, arguments, i)) return read_voice(*name, line);
+  if (const auto file = option_value(kWordsOption, arguments, i)) return read_words(*file, line);
+  return "unknown argument '" + std::string(argument) + "' (try 'orthix --help')";
+}
+
 }  // namespace
 
 std::variant<CommandLine, std::string> parse_command_line(std::span<const std::string_view> arguments) {
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (const auto action = answer_named(argument)) {
-      if (line.action != CommandLine::Action::run) return kAlone;
-      line.action = *action;
-      continue;
-    }
-    if (read_switch(argument, line)) continue;
-    if (argument == "--say" || argument == "--dictation") {
-      const SpokenWords asked = argument == "--say" ? SpokenWords::say : SpokenWords::dictation;
-      if (line.spoken != SpokenWords::off && line.spoken != asked) return "--say and --dictation cannot go together";
-      line.spoken = asked;
-      continue;
-    }
-    if (argument == kVoiceOption || argument.starts_with("--voice=")) {
-      std::string_view name;
-      if (argument == kVoiceOption) {
-        if (i + 1 == arguments.size()) return "--voice needs a voice name (see 'orthix --voices')";
-        name = arguments[++i];
-      } else {
-        name = argument.substr(kVoiceOption.size() + 1);
-      }
-      if (name.empty()) return "--voice needs a voice name (see 'orthix --voices')";
-      if (line.voice) return "--voice is given twice";
-      line.voice = std::string(name);
-      continue;
-    }
-    std::optional<std::string_view> file;
-    if (argument == kWordsOption) {
-      if (i + 1 == arguments.size()) return "--words needs a file name";
-      file = arguments[++i];
-    } else if (argument.starts_with("--words=")) {
-      file = argument.substr(kWordsOption.size() + 1);
-    }
-    if (!file) return "unknown argument '" + std::string(argument) + "' (try 'orthix --help')";
-    if (line.words_file) return "--words is given twice";
-    if (file->empty()) return "--words needs a file name";
-    line.words_file = std::string(*file);
+    if (Refusal why = read_argument(arguments, i, line)) return std::move(*why);
   }
   if (std::string why = clash(line); !why.empty()) return why;
   return line;

@@ -102,20 +102,50 @@ Action action_of(KeyPress key) {
 // Words are runs of letters and digits.
 bool is_word_character(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
+// The keys that only move the cursor (and end insert mode); Right is not
+// one of them, as it enters a blank at the end of the line.
+bool moves_cursor(Action action) {
+  return action == Action::left || action == Action::home || action == Action::end || action == Action::previous_word ||
+         action == Action::next_word;
+}
+
+std::size_t moved_cursor(Action action, const std::string& line, std::size_t cursor) {
+  switch (action) {
+    case Action::left:
+      return cursor > 0 ? cursor - 1 : 0;
+    case Action::home:
+      return 0;
+    case Action::end:
+      return line.size();
+    case Action::previous_word:
+      while (cursor > 0 && !is_word_character(line[cursor - 1])) --cursor;
+      while (cursor > 0 && is_word_character(line[cursor - 1])) --cursor;
+      return cursor;
+    case Action::next_word:
+      while (cursor < line.size() && is_word_character(line[cursor])) ++cursor;
+      while (cursor < line.size() && !is_word_character(line[cursor])) ++cursor;
+      return cursor;
+    default:
+      return cursor;
+  }
+}
+
 }  // namespace
 
 bool LineEditor::ignores(KeyPress key) { return action_of(key) == Action::nothing; }
 
 EditorSignal LineEditor::press(KeyPress key) {
-  switch (action_of(key)) {
+  const Action action = action_of(key);
+  if (moves_cursor(action)) {
+    insert_ = false;
+    cursor_ = moved_cursor(action, line_, cursor_);
+    return EditorSignal::none;
+  }
+  switch (action) {
     case Action::enter_character:
       return enter_character(static_cast<char>(key.code)) ? EditorSignal::none : EditorSignal::bell;
     case Action::toggle_insert:
       insert_ = !insert_;
-      return EditorSignal::none;
-    case Action::left:
-      insert_ = false;
-      if (cursor_ > 0) --cursor_;
       return EditorSignal::none;
     case Action::right:
       insert_ = false;
@@ -124,22 +154,6 @@ EditorSignal LineEditor::press(KeyPress key) {
         return EditorSignal::none;
       }
       return enter_character(' ') ? EditorSignal::none : EditorSignal::bell;
-    case Action::home:
-      insert_ = false;
-      cursor_ = 0;
-      return EditorSignal::none;
-    case Action::end:
-      insert_ = false;
-      cursor_ = line_.size();
-      return EditorSignal::none;
-    case Action::previous_word:
-      insert_ = false;
-      to_previous_word();
-      return EditorSignal::none;
-    case Action::next_word:
-      insert_ = false;
-      to_next_word();
-      return EditorSignal::none;
     case Action::backspace:
       backspace();
       return EditorSignal::none;
@@ -166,7 +180,7 @@ EditorSignal LineEditor::press(KeyPress key) {
       return EditorSignal::interrupt;
     case Action::nothing:
       return EditorSignal::none;
-    case Action::bell:
+    default:  // the cursor moves, above, and the bell
       return EditorSignal::bell;
   }
   return EditorSignal::bell;
@@ -182,16 +196,6 @@ bool LineEditor::enter_character(char c) {
   }
   ++cursor_;
   return true;
-}
-
-void LineEditor::to_previous_word() {
-  while (cursor_ > 0 && !is_word_character(line_[cursor_ - 1])) --cursor_;
-  while (cursor_ > 0 && is_word_character(line_[cursor_ - 1])) --cursor_;
-}
-
-void LineEditor::to_next_word() {
-  while (cursor_ < line_.size() && is_word_character(line_[cursor_])) ++cursor_;
-  while (cursor_ < line_.size() && !is_word_character(line_[cursor_])) ++cursor_;
 }
 
 void LineEditor::backspace() {

@@ -38,8 +38,6 @@ class LineEditor {
  private:
   // False when the character would make the line too long.
   bool enter_character(char c);
-  void to_previous_word();
-  void to_next_word();
   void backspace();
 
   std::string line_;

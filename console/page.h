@@ -11,6 +11,9 @@ namespace orthix {
 inline constexpr int kRows = 25;
 inline constexpr int kMaxColumns = 80;
 
+// The cells of a page: its rows of kMaxColumns each.
+inline constexpr std::size_t kPageCells = std::size_t{kRows} * std::size_t{kMaxColumns};
+
 // Where the cell of a row and column (from 1) is in a page of rows of
 // kMaxColumns cells.
 constexpr std::size_t cell_index(int row, int column) {
@@ -26,7 +29,7 @@ struct PrintPosition {
 
 struct Page {
   // Always 80 cells a row; in 40-column mode only the first 40 are used.
-  std::array<Cell, kRows * kMaxColumns> cells{};
+  std::array<Cell, kPageCells> cells{};
   PrintPosition position{};
 
   Cell& at(int row, int column) { return cells[cell_index(row, column)]; }

@@ -28,7 +28,7 @@ static_assert(std::has_unique_object_representations_v<Cell>, "equal cells are e
 struct Picture {
   // The visible page's 25 rows of 80 cells; at width 40 only the first 40
   // of each row are on view.
-  std::array<Cell, kRows * kMaxColumns> cells{};
+  std::array<Cell, kPageCells> cells{};
   int width = 80;
   int cursor_row = 1;
   int cursor_column = 1;

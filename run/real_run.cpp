@@ -4,9 +4,9 @@
 // restore before the farewell, the history's word last.
 #include "run/real_run.h"
 
-#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -29,7 +29,7 @@ RealRun::~RealRun() = default;
 std::variant<std::unique_ptr<RealRun>, RunEnding> RealRun::open(const CommandLine& command) {
   // A sound device or printer that goes away (a pipe with no reader) must
   // be a failed write, not the end of the program.
-  signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   reset_signal_mask_in_children();
   TerminalHost::take_signals();
   std::unique_ptr<RealRun> run(new RealRun);
