@@ -26,28 +26,32 @@ struct KeyPress {
 // Scan codes of the keys without a character that the program and its line
 // editor know.
 namespace scan {
-inline constexpr std::uint8_t shift_tab = 15;
-inline constexpr std::uint8_t f1 = 59;  // F1-F10 are 59-68
-inline constexpr std::uint8_t f5 = 63;
-inline constexpr std::uint8_t f10 = 68;
-inline constexpr std::uint8_t home = 71;
-inline constexpr std::uint8_t up = 72;
-inline constexpr std::uint8_t page_up = 73;
-inline constexpr std::uint8_t left = 75;
-inline constexpr std::uint8_t right = 77;
-inline constexpr std::uint8_t end = 79;
-inline constexpr std::uint8_t down = 80;
-inline constexpr std::uint8_t page_down = 81;
-inline constexpr std::uint8_t insert = 82;
-inline constexpr std::uint8_t del = 83;
-inline constexpr std::uint8_t ctrl_left = 115;
-inline constexpr std::uint8_t ctrl_right = 116;
-inline constexpr std::uint8_t ctrl_end = 117;
-inline constexpr std::uint8_t ctrl_page_down = 118;
-inline constexpr std::uint8_t ctrl_home = 119;
-inline constexpr std::uint8_t ctrl_page_up = 132;
-inline constexpr std::uint8_t f11 = 133;
-inline constexpr std::uint8_t f12 = 134;
+// An unscoped enumeration with the byte as its type, so a scan code is used
+// wherever a byte is.
+enum Code : std::uint8_t {
+  shift_tab = 15,
+  f1 = 59,  // F1-F10 are 59-68
+  f5 = 63,
+  f10 = 68,
+  home = 71,
+  up = 72,
+  page_up = 73,
+  left = 75,
+  right = 77,
+  end = 79,
+  down = 80,
+  page_down = 81,
+  insert = 82,
+  del = 83,
+  ctrl_left = 115,
+  ctrl_right = 116,
+  ctrl_end = 117,
+  ctrl_page_down = 118,
+  ctrl_home = 119,
+  ctrl_page_up = 132,
+  f11 = 133,
+  f12 = 134,
+};
 }  // namespace scan
 
 }  // namespace orthix
