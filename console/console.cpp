@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/cp437_text.h"
 #include "console/printer.h"
 #include "console/speaker.h"
 
@@ -108,7 +109,7 @@ void Console::play_tone(int frequency, double ticks) {
 
 void Console::say(std::string_view word) {
   present();
-  host_.voice().say(word);
+  host_.voice().say(cp437_to_utf8(word));
 }
 
 void Console::beep() {

@@ -90,8 +90,9 @@ class Console {
   void silence();
 
   // --- the voice ------------------------------------------------------------
-  // Shows what was drawn and hands the word to the host's voice, which says
-  // it after the tones already started; returns at once.
+  // Shows what was drawn and hands the word (code-page-437 text, as
+  // write_text takes it) to the host's voice as UTF-8; the voice says it
+  // after the tones already started. Returns at once.
   void say(std::string_view word);
 
   // --- the printer ----------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/review_list.h"
-#include "drill/drill_session.h"
+#include "drill/drill.h"
 #include "platform/history_location.h"
 #include "platform/sqlite_history.h"
 #include "tests/drill/drawn_words.h"
@@ -51,7 +51,7 @@ struct HistoryDrill {
     host.type(std::to_string(count) + "\r");
     for (const std::string& entry : entries) host.type(entry + "\r" + close);
     session = SessionRecord{};
-    return run_drill_session(console, settings, session, source, log);
+    return Drill(console, source, log, SpokenWords::off).run_drill_session(settings, session);
   }
 };
 
@@ -126,7 +126,8 @@ TEST(HistoryDrill, ASessionEndedByQAfterTwoWordsKeepsThoseTwo) {
     SqliteHistory log(history_path());
     d.host.type("10\r" + words[0] + "\r x\rq");
     d.session = SessionRecord{};
-    EXPECT_EQ(run_drill_session(d.console, d.settings, d.session, d.source, log), NextStep::start_over);
+    EXPECT_EQ(Drill(d.console, d.source, log, SpokenWords::off).run_drill_session(d.settings, d.session),
+              NextStep::start_over);
     EXPECT_EQ(log.finish(), std::nullopt);
   }
   const HistoryRows rows = read_back(state.history_file());
