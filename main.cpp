@@ -17,7 +17,7 @@
 
 #include "app/command_line.h"
 #include "app/history_report.h"
-#include "app/review_list.h"
+#include "app/review_as_own_list.h"
 #include "app/run_program.h"
 #include "app/word_file.h"
 #include "console/console.h"
@@ -106,7 +106,7 @@ std::variant<orthix::OwnWordList, int> review_words() {
     std::fprintf(stderr, "orthix: the history cannot be read: %s\n", why->c_str());
     return 1;
   }
-  auto list = orthix::review_list(std::get<orthix::HistoryRows>(rows));
+  auto list = orthix::review_as_own_list(std::get<orthix::HistoryRows>(rows));
   if (const auto* why = std::get_if<std::string>(&list)) {
     std::fprintf(stderr, "orthix: %s\n", why->c_str());
     return 1;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/review_list.h"
+#include "app/review_as_own_list.h"
 #include "drill/drill.h"
 #include "platform/history_location.h"
 #include "platform/sqlite_history.h"
@@ -139,7 +139,7 @@ TEST(HistoryDrill, ASessionEndedByQAfterTwoWordsKeepsThoseTwo) {
 // Runs one review session over what is kept, every answer right or every
 // answer wrong; returns the words it asked, in order.
 std::vector<std::string> review(const testing::TemporaryState& state, bool right) {
-  auto list = review_list(read_back(state.history_file()));
+  auto list = review_as_own_list(read_back(state.history_file()));
   EXPECT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
   auto& due = std::get<std::optional<OwnWordList>>(list);
   if (!due) return {};
@@ -175,7 +175,7 @@ TEST(HistoryDrill, TheReviewAsksTheMissedWordsUntilEachIsSpelledRightTwiceInARow
   std::sort(asked.begin(), asked.end());
   EXPECT_EQ(asked, missed);
   EXPECT_TRUE(review(state, true).empty());
-  auto after = review_list(read_back(state.history_file()));
+  auto after = review_as_own_list(read_back(state.history_file()));
   EXPECT_FALSE(std::get<std::optional<OwnWordList>>(after).has_value());
 }
 
