@@ -20,7 +20,7 @@ class PrinterChannel : public PrintLine<PrinterChannel> {
   void end_line();
 
   int column() const { return column_; }
-  int width() const { return kWidth; }
+  static constexpr int width() { return kWidth; }
   // The printout so far.
   const std::string& printout() const { return printout_; }
   // The printout so far, which starts afresh.

@@ -42,8 +42,8 @@ class AnswerLog {
 // Keeps nothing: --no-history, and the screens' own tests.
 class NoAnswerLog final : public AnswerLog {
  public:
-  void begin_session(const SessionStart&) override {}
-  void record_answer(const JudgedAnswer&) override {}
+  void begin_session(const SessionStart& /*start*/) override {}
+  void record_answer(const JudgedAnswer& /*answer*/) override {}
 };
 
 }  // namespace orthix

@@ -26,6 +26,7 @@ std::vector<std::string> words_to_review(const std::vector<AnswerRow>& answers) 
     if (standing.right_since < kRightInARowToLearn) due.emplace_back(standing.last_miss, word);
   std::sort(due.begin(), due.end());
   std::vector<std::string> words;
+  words.reserve(due.size());
   for (auto& [place, word] : due) words.push_back(std::move(word));
   return words;
 }

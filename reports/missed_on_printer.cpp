@@ -59,10 +59,10 @@ bool print_report(Console& console, const SessionRecord& session) {
   for (int k = 1; k <= kPairLines; ++k) {
     if (k > 1) printer.end_line();
     printer.write_zoned("");
-    printer.write_zoned(slot[static_cast<std::size_t>(2 * k - 1)]);
+    printer.write_zoned(slot[2 * static_cast<std::size_t>(k) - 1]);
     printer.write_zoned("");
     printer.write_zoned("");
-    printer.write_line(slot[static_cast<std::size_t>(2 * k)]);
+    printer.write_line(slot[2 * static_cast<std::size_t>(k)]);
   }
   return console.printer_end_printout();
 }
