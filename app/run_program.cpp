@@ -8,7 +8,6 @@
 #include "app/sound_options.h"
 #include "app/speed_options.h"
 #include "console/pc_color.h"
-#include "drill/drill_session.h"
 #include "record/next_step.h"
 #include "reports/results_screen.h"
 #include "screens/closing_notice.h"
@@ -30,8 +29,10 @@ constexpr std::int16_t kSpeedOptions = 3;
 constexpr std::int16_t kReadInstructions = 4;
 constexpr std::int16_t kQuit = 5;
 
-void start_over(Console& console, ProgramRecord& record) {
+void start_over(Drill& drill, ProgramRecord& record) {
+  Console& console = drill.console();
   reset_program_state(console, record);
+  drill.clear_word_table();
   console.set_pages(0, 0);
   console.set_width(80);
   console.set_color(pc::white, pc::blue);
@@ -66,7 +67,8 @@ void erase_row_18(Console& console) {
 }
 
 // The inner loop. Returns start_over or closing_notice.
-NextStep run_main_menu(Console& console, ProgramRecord& record, AnswerLog& log) {
+NextStep run_main_menu(Drill& drill, ProgramRecord& record) {
+  Console& console = drill.console();
   for (;;) {
     draw_main_menu_screen(console);
     const std::int16_t choice = select_from_menu(console, kMainMenu);
@@ -85,7 +87,7 @@ NextStep run_main_menu(Console& console, ProgramRecord& record, AnswerLog& log) 
       continue;
     }
     // 1 ("Begin"), and every other number a digit key can give.
-    NextStep next = run_drill_session(console, record.settings, record.session, record.words, log, record.spoken);
+    NextStep next = drill.run_drill_session(record.settings, record.session);
     if (next == NextStep::main_menu) continue;
     if (next == NextStep::results) next = show_results(console, record.settings, record.session);
     return next == NextStep::closing_notice ? NextStep::closing_notice : NextStep::start_over;
@@ -100,19 +102,20 @@ void reset_program_state(Console& console, ProgramRecord& record) {
   console.silence();
 }
 
-int run_program(Console& console, ProgramRecord& record) {
-  NoAnswerLog nothing_kept;
-  return run_program(console, record, nothing_kept);
-}
-
-int run_program(Console& console, ProgramRecord& record, AnswerLog& log) {
+int run_program(Drill& drill, ProgramRecord& record) {
+  Console& console = drill.console();
   show_title_screen(console);
   for (;;) {
-    start_over(console, record);
-    if (run_main_menu(console, record, log) == NextStep::closing_notice) break;
+    start_over(drill, record);
+    if (run_main_menu(drill, record) == NextStep::closing_notice) break;
   }
   show_closing_notice(console);
   return 0;
+}
+
+int run_program(Console& console, ProgramRecord& record, AnswerLog& log) {
+  Drill drill(console, record.words, log, record.spoken);
+  return run_program(drill, record);
 }
 
 }  // namespace orthix

@@ -3,15 +3,18 @@
 #pragma once
 
 #include "console/console.h"
+#include "drill/drill.h"
 #include "record/answer_log.h"
 #include "record/program_record.h"
 
 namespace orthix {
 
-// Runs from the title screen to the closing notice; returns the exit status
-// (0). ProgramExit thrown below passes through.
-int run_program(Console& console, ProgramRecord& record);
-// The same, every judged answer also handed to `log`.
+// Runs from the title screen to the closing notice with the run's drill,
+// made on the record's word source; returns the exit status (0).
+// ProgramExit thrown below passes through.
+int run_program(Drill& drill, ProgramRecord& record);
+// The same with the drill made here: the record's word source and spoken
+// words, every judged answer handed to `log`.
 int run_program(Console& console, ProgramRecord& record, AnswerLog& log);
 
 // The settings and the session's record back to their reset values (speed 0,

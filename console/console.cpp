@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/cp437_text.h"
 #include "console/printer.h"
 #include "console/speaker.h"
 
@@ -108,7 +109,7 @@ void Console::play_tone(int frequency, double ticks) {
 
 void Console::say(std::string_view word) {
   present();
-  host_.voice().say(word);
+  host_.voice().say(cp437_to_utf8(word));
 }
 
 void Console::beep() {
@@ -128,12 +129,6 @@ void Console::silence() {
 int Console::printer_status() { return host_.printer().status(); }
 
 // The channel keeps the printout until it ends; the printer gets it whole.
-void Console::printer_write_text(std::string_view text) { printer_.write_text(text); }
-void Console::printer_end_line() { printer_.end_line(); }
-void Console::printer_write_line(std::string_view text) { printer_.write_line(text); }
-void Console::printer_write_number(std::int16_t n) { printer_.write_number(n); }
-void Console::printer_write_zoned(std::string_view text) { printer_.write_zoned(text); }
-void Console::printer_tab_to(int n) { printer_.tab_to(n); }
 bool Console::printer_end_printout() { return host_.printer().print(printer_.take_printout()); }
 
 }  // namespace orthix

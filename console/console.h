@@ -90,18 +90,17 @@ class Console {
   void silence();
 
   // --- the voice ------------------------------------------------------------
-  // Shows what was drawn and hands the word to the host's voice, which says
-  // it after the tones already started; returns at once.
+  // Shows what was drawn and hands the word (code-page-437 text, as
+  // write_text takes it) to the host's voice as UTF-8; the voice says it
+  // after the tones already started. Returns at once.
   void say(std::string_view word);
 
   // --- the printer ----------------------------------------------------------
   int printer_status();
-  void printer_write_text(std::string_view text);
-  void printer_end_line();
-  void printer_write_line(std::string_view text);
-  void printer_write_number(std::int16_t n);
-  void printer_write_zoned(std::string_view text);
-  void printer_tab_to(int n);
+  // The printer line the report writes to (write_text, end_line, write_line,
+  // write_number, write_zoned, tab_to); it keeps the printout under way.
+  PrinterChannel& printer_channel() { return printer_; }
+  const PrinterChannel& printer_channel() const { return printer_; }
   // The printout is complete: the host's printer gets it whole, at once.
   // True when the printer took it; false when it was refused or lost.
   [[nodiscard]] bool printer_end_printout();
@@ -112,8 +111,6 @@ class Console {
   TypeAheadBuffer& keys() { return keys_; }
   Host& host() { return host_; }
   const RandomGenerator& random() const { return random_; }
-  // The printer line and the printout under way.
-  const PrinterChannel& printer_channel() const { return printer_; }
   // Moment the speaker is free again, on the host's monotonic clock.
   double speaker_free_at() const { return speaker_free_at_; }
 

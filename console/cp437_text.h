@@ -1,5 +1,5 @@
 // Code-page-437 texts as UTF-8, glyph by glyph, for what leaves the program
-// as text (the history, its listing and its CSV).
+// as text (the spoken words, the judged answers the history keeps).
 #pragma once
 
 #include <string>

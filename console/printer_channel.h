@@ -5,32 +5,32 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
-#include "console/print_moves.h"
+#include "console/print_line.h"
 
 namespace orthix {
 
-class PrinterChannel {
+// The print-line writes (write_text, write_line, write_number, write_zoned,
+// tab_to) come from PrintLine, on the printer column.
+class PrinterChannel : public PrintLine<PrinterChannel> {
  public:
   static constexpr int kWidth = 80;
 
-  void write_text(std::string_view text);
+  // CR LF; the column goes back to 1.
   void end_line();
-  void write_line(std::string_view text);
-  void write_number(std::int16_t n);
-  void write_zoned(std::string_view text);
-  void tab_to(int n);
 
   int column() const { return column_; }
+  static constexpr int width() { return kWidth; }
   // The printout so far.
   const std::string& printout() const { return printout_; }
   // The printout so far, which starts afresh.
   std::string take_printout();
 
  private:
-  void put(char c);
-  void carry_out(PrintMove move);
+  friend class PrintLine<PrinterChannel>;
+  // One character; after the 80th of a line the line ends at once.
+  void put_char(std::uint8_t code);
+
   int column_ = 1;
   std::string printout_;
 };

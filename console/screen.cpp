@@ -3,10 +3,6 @@
 #include "console/screen.h"
 
 #include <algorithm>
-#include <string>
-
-#include "console/print_moves.h"
-#include "console/text_helpers.h"
 
 namespace orthix {
 
@@ -76,11 +72,6 @@ void Screen::set_cell(int row, int column, std::uint8_t code) {
   active_ref().at(row, column) = Cell::make(code, fg_, bg_, fg_ >= 16);
 }
 
-void Screen::write_text(std::string_view text) {
-  if (starts_new_line(text.size(), active_ref().position.column, width_)) end_line();
-  for (char ch : text) put_char(static_cast<std::uint8_t>(ch));
-}
-
 void Screen::end_line() {
   Page& p = active_ref();
   PrintPosition& pos = p.position;
@@ -96,25 +87,6 @@ void Screen::end_line() {
     ++pos.row;
   }
 }
-
-void Screen::write_line(std::string_view text) {
-  write_text(text);
-  end_line();
-}
-
-void Screen::write_number(std::int16_t n) { write_text(format_number(n)); }
-
-void Screen::carry_out(PrintMove move) {
-  if (move.end_line) end_line();
-  for (int i = 0; i < move.blanks; ++i) put_char(' ');
-}
-
-void Screen::write_zoned(std::string_view text) {
-  write_text(text);
-  carry_out(zone_move(active_ref().position.column, width_));
-}
-
-void Screen::tab_to(int n) { carry_out(tab_move(n, active_ref().position.column, width_)); }
 
 Picture Screen::picture() const {
   const Page& p = pages_[static_cast<std::size_t>(visible_)];

@@ -7,15 +7,16 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "console/page.h"
 #include "console/picture.h"
-#include "console/print_moves.h"
+#include "console/print_line.h"
 
 namespace orthix {
 
-class Screen {
+// The print-line writes (write_text, write_line, write_number, write_zoned,
+// tab_to) come from PrintLine, on the active page's print position.
+class Screen : public PrintLine<Screen> {
  public:
   Screen();
 
@@ -28,6 +29,7 @@ class Screen {
   bool cursor_visible() const { return cursor_visible_; }
   CursorShape cursor_shape() const { return shape_; }
   const PrintPosition& position() const { return active_ref().position; }
+  int column() const { return active_ref().position.column; }
 
   void set_width(int w);
   void set_pages(int active, int visible);
@@ -37,12 +39,9 @@ class Screen {
   void locate(std::optional<int> row, std::optional<int> column = std::nullopt,
               std::optional<int> visible = std::nullopt, std::optional<int> start = std::nullopt,
               std::optional<int> stop = std::nullopt);
-  void write_text(std::string_view text);
+  // A line end: column 1 of the next row, rows 2-24 scrolled up at the
+  // bottom of the scrolling area.
   void end_line();
-  void write_line(std::string_view text);
-  void write_number(std::int16_t n);
-  void write_zoned(std::string_view text);
-  void tab_to(int n);
 
   // One character at the print position without the fit rule (the line
   // editor's echo and a prompt use this): a pending wrap is taken first.
@@ -57,7 +56,6 @@ class Screen {
   Page& active_ref() { return pages_[static_cast<std::size_t>(active_)]; }
   const Page& active_ref() const { return pages_[static_cast<std::size_t>(active_)]; }
   Cell blank() const;
-  void carry_out(PrintMove move);
 
   std::array<Page, 2> pages_{};
   int width_ = 80;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orthix {
 
@@ -16,12 +17,16 @@ struct SessionStart {
   friend bool operator==(const SessionStart&, const SessionStart&) = default;
 };
 
-// One judged answer; texts are code-page-437 bytes as the screens show them.
+// One judged answer as the history keeps it: texts in UTF-8.
 struct JudgedAnswer {
   std::string word;
   std::string typed;
   bool right = false;
   std::int16_t speed = 0;
+
+  // From the code-page-437 texts the screens show: the one place a judged
+  // word goes back to UTF-8.
+  static JudgedAnswer from_code_page(std::string_view word, std::string_view typed, bool right, std::int16_t speed);
   friend bool operator==(const JudgedAnswer&, const JudgedAnswer&) = default;
 };
 

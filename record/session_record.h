@@ -1,6 +1,6 @@
-// What one drill session produces: the count asked, the score, the missed
-// words, and the session's word table. Kept until the next start over, so
-// the results screen and the reports can read it.
+// What one drill session produces: the count asked, the score and the missed
+// words. Kept until the next start over, so the results screen and the
+// reports can read it.
 #pragma once
 
 #include <array>
@@ -12,7 +12,6 @@ namespace orthix {
 
 // The first 50 missed words are kept, in the order they were missed.
 inline constexpr std::int16_t kRecordedMisses = 50;
-inline constexpr int kWordTableSize = 400;
 
 struct SessionRecord {
   std::int16_t word_count = 0;                                  // the number of words asked for
@@ -20,7 +19,6 @@ struct SessionRecord {
   std::int16_t missed_count = 0;                                // words missed, also those beyond the first 50
   std::array<std::string, kRecordedMisses + 1> missed_words{};  // slots 1-50; slot 0 unused
   std::string last_missed_word;
-  std::array<std::string, kWordTableSize + 1> words{};  // slots 1-400; slot 0 unused
 
   void record_right() { ++score; }
   // Counts the miss and keeps the word while one of the 50 slots is free.

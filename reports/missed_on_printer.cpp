@@ -41,27 +41,28 @@ void draw_first_screen(Console& console) {
 // an empty line between pairs and none after the last.
 // True when the printer took the whole report.
 bool print_report(Console& console, const SessionRecord& session) {
+  PrinterChannel& printer = console.printer_channel();
   const auto& slot = session.missed_words;
   // Empty lines before each heading line: three, none, two; two after.
   constexpr std::array<int, 3> kLinesBefore = {3, 0, 2};
   const auto heading = score_heading(session);
   for (std::size_t i = 0; i < heading.size(); ++i) {
-    for (int empty = 0; empty < kLinesBefore[i]; ++empty) console.printer_end_line();
+    for (int empty = 0; empty < kLinesBefore[i]; ++empty) printer.end_line();
     const HeadingLine& line = heading[i];
-    console.printer_tab_to(line.tab_column);
-    console.printer_write_text(line.text);
-    if (line.number) console.printer_write_number(*line.number);
-    console.printer_end_line();
+    printer.tab_to(line.tab_column);
+    printer.write_text(line.text);
+    if (line.number) printer.write_number(*line.number);
+    printer.end_line();
   }
-  console.printer_end_line();
-  console.printer_end_line();
+  printer.end_line();
+  printer.end_line();
   for (int k = 1; k <= kPairLines; ++k) {
-    if (k > 1) console.printer_end_line();
-    console.printer_write_zoned("");
-    console.printer_write_zoned(slot[static_cast<std::size_t>(2 * k - 1)]);
-    console.printer_write_zoned("");
-    console.printer_write_zoned("");
-    console.printer_write_line(slot[static_cast<std::size_t>(2 * k)]);
+    if (k > 1) printer.end_line();
+    printer.write_zoned("");
+    printer.write_zoned(slot[2 * static_cast<std::size_t>(k) - 1]);
+    printer.write_zoned("");
+    printer.write_zoned("");
+    printer.write_line(slot[2 * static_cast<std::size_t>(k)]);
   }
   return console.printer_end_printout();
 }

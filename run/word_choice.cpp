@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "app/review_list.h"
+#include "app/review_as_own_list.h"
 #include "app/word_file.h"
 
 namespace orthix {
@@ -14,7 +14,7 @@ std::variant<std::optional<OwnWordList>, RunEnding> words_to_review(const Histor
   auto rows = read_history();
   if (const auto* why = std::get_if<std::string>(&rows))
     return RunEnding::refusal(1, "the history cannot be read: " + *why);
-  auto list = review_list(std::get<HistoryRows>(rows));
+  auto list = review_as_own_list(std::get<HistoryRows>(rows));
   if (const auto* why = std::get_if<std::string>(&list)) return RunEnding::refusal(1, *why);
   auto& due = std::get<std::optional<OwnWordList>>(list);
   if (!due) return RunEnding{0, "Nothing to review: every missed word has since been spelled right twice.\n"};

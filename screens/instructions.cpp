@@ -59,43 +59,49 @@ constexpr int kPromptColor = pc::yellow;
 constexpr int kPointerColor = pc::light_cyan;
 constexpr int kPaper = pc::black;
 
+// Whether a page's rules end with a line end of their own.
+enum class RuleEnd { line_end, none };
+
+// A page's heading: the red double rules on rows 1 and 3 and the yellow title
+// between them on row 2; the text colour follows.
+void draw_heading(Console& console, std::string_view title, int title_column, RuleEnd rule_end) {
+  const std::string rule = double_rule(80);
+  const auto draw_rule = [&](int row) {
+    console.set_color(kRuleColor, kPaper);
+    console.locate(row, 1);
+    if (rule_end == RuleEnd::line_end) {
+      console.write_line(rule);
+    } else {
+      console.write_text(rule);
+    }
+  };
+  draw_rule(1);
+  console.set_color(kHeadingColor);
+  console.locate(2, title_column);
+  console.write_line(title);
+  draw_rule(3);
+  console.set_color(kTextColor);
+}
+
 }  // namespace
 
 void show_instructions(Console& console) {
-  const std::string rule = double_rule(80);
-
   // Page 1: how it works.
   console.set_color(kRuleColor, kPaper);
   console.clear_screen();
   console.set_width(80);
-  console.locate(1, 1);
-  console.write_line(rule);
-  console.set_color(kHeadingColor);
-  console.locate(2, 35);
-  console.write_line("INSTRUCTIONS");
-  console.set_color(kRuleColor, kPaper);
-  console.locate(3, 1);
-  console.write_line(rule);
-  console.set_color(kTextColor);
+  draw_heading(console, "INSTRUCTIONS", 35, RuleEnd::line_end);
   for (std::string_view line : kHowItWorks) console.write_line(line);
   console.locate(25, 2);
   console.set_color(kPromptColor, kPaper);
   console.write_text("More (Y/n)?");
   if (console.wait_key().upper_character() == 'N') return;
 
-  // Page 2: the disclaimer, its heading one row higher than page 1's text
-  // because the rule above it ends without a line end of its own.
+  // Page 2: the disclaimer. Its rule ends without a line end, so the empty
+  // line only takes the print position to row 4, and " DISCLAIMER:" stands
+  // one row higher than page 1's text.
   console.clear_screen();
-  console.set_color(kRuleColor, kPaper);
-  console.locate(1, 1);
-  console.write_text(rule);
-  console.set_color(kHeadingColor);
-  console.locate(2, 36);
-  console.write_line("IMPORTANT");
-  console.set_color(kRuleColor, kPaper);
-  console.locate(3, 1);
-  console.write_text(rule);
-  console.set_color(kTextColor);
+  draw_heading(console, "IMPORTANT", 36, RuleEnd::none);
   console.write_line("");
   for (std::string_view line : kDisclaimer) console.write_line(line);
   console.set_color(kPointerColor);

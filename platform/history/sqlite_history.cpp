@@ -13,7 +13,6 @@
 #include <cstring>
 #include <utility>
 
-#include "console/cp437_text.h"
 #include "platform/history/history_location.h"
 #include "platform/shared_library.h"
 
@@ -315,8 +314,7 @@ void SqliteHistory::write(const Entry& entry) {
   if (session_id_ == 0) return;  // an answer outside a session is not the drill's
   const std::int64_t id = database_->insert(
       "INSERT INTO answers (session_id, answered_ms, word, typed, right, speed) VALUES (?, ?, ?, ?, ?, ?)", session_id_,
-      entry.moment_ms, cp437_to_utf8(answer.word), cp437_to_utf8(answer.typed), std::int64_t{answer.right ? 1 : 0},
-      std::int64_t{answer.speed});
+      entry.moment_ms, answer.word, answer.typed, std::int64_t{answer.right ? 1 : 0}, std::int64_t{answer.speed});
   if (id == 0) problem_ = database_->problem();
 }
 

@@ -127,9 +127,10 @@ RunResult one_run(unsigned seed) {
   MonkeyHost host(seed, state, console_ptr, 1500);
   Console console(host);
   console_ptr = &console;
+  NoAnswerLog no_history;
   RunResult r;
   try {
-    const int status = run_program(console, state);
+    const int status = run_program(console, state, no_history);
     EXPECT_EQ(status, 0);
     r.ended = true;
   } catch (const HeadlessHost::OutOfKeys&) {

@@ -86,8 +86,8 @@ TEST_F(RunProgramTest, StartOverResetsSettingsAndSessionAndSetsSpeedFifty) {
   s.session.missed_count = 5;
   s.session.missed_words[1] = "ocasion";
   s.session.missed_words[50] = "seperate";
-  s.session.words[0] = "never";
-  s.session.words[400] = "zephyr";
+  h.drill().word_table()[0] = "never";
+  h.drill().word_table()[400] = "zephyr";
   s.session.last_missed_word = "rhythm";
   ASSERT_FALSE(h.run().has_value());
 
@@ -97,7 +97,7 @@ TEST_F(RunProgramTest, StartOverResetsSettingsAndSessionAndSetsSpeedFifty) {
   EXPECT_EQ(s.session.score, 0);
   EXPECT_EQ(s.session.missed_count, 0);
   for (const std::string& w : s.session.missed_words) EXPECT_EQ(w, "");
-  for (const std::string& w : s.session.words) EXPECT_EQ(w, "");
+  for (const std::string& w : h.drill().word_table()) EXPECT_EQ(w, "");
   EXPECT_EQ(s.session.last_missed_word, "");
 }
 

@@ -219,23 +219,23 @@ TEST_F(ConsoleTest, FullTypeAheadBufferRefusesWithTheBell) {
 TEST_F(ConsoleTest, PrinterWritesReachTheHostAsOnePrintout) {
   host.status_byte = 223;
   EXPECT_EQ(console.printer_status(), 223);
-  console.printer_write_line("");
-  console.printer_tab_to(3);
-  console.printer_write_text("ab");
-  console.printer_write_number(-4);
-  console.printer_end_line();
+  console.printer_channel().write_line("");
+  console.printer_channel().tab_to(3);
+  console.printer_channel().write_text("ab");
+  console.printer_channel().write_number(-4);
+  console.printer_channel().end_line();
   EXPECT_TRUE(console.printer_end_printout());
   ASSERT_EQ(host.printouts.size(), 1u);
   EXPECT_EQ(host.printouts[0], "\r\n  ab-4 \r\n");
 }
 
 TEST_F(ConsoleTest, APrintoutReachesThePrinterOnlyWhenItEnds) {
-  console.printer_write_line("one");
-  console.printer_write_zoned("two");
+  console.printer_channel().write_line("one");
+  console.printer_channel().write_zoned("two");
   EXPECT_TRUE(host.printouts.empty());
   EXPECT_EQ(console.printer_channel().printout(), "one\r\ntwo" + std::string(11, ' '));
   EXPECT_TRUE(console.printer_end_printout());
-  console.printer_write_line("three");
+  console.printer_channel().write_line("three");
   EXPECT_TRUE(console.printer_end_printout());
   EXPECT_TRUE(console.printer_end_printout());
   EXPECT_EQ(host.printouts, (std::vector<std::string>{"one\r\ntwo" + std::string(11, ' '), "three\r\n", ""}));
@@ -244,11 +244,11 @@ TEST_F(ConsoleTest, APrintoutReachesThePrinterOnlyWhenItEnds) {
 
 TEST_F(ConsoleTest, APrintoutThePrinterRefusesIsReportedAndNotKept) {
   host.printouts_to_refuse = 1;
-  console.printer_write_line("lost");
+  console.printer_channel().write_line("lost");
   EXPECT_FALSE(console.printer_end_printout());
   EXPECT_EQ(host.refused_printouts, (std::vector<std::string>{"lost\r\n"}));
   EXPECT_TRUE(console.printer_channel().printout().empty()) << "the next printout starts afresh";
-  console.printer_write_line("kept");
+  console.printer_channel().write_line("kept");
   EXPECT_TRUE(console.printer_end_printout());
   EXPECT_EQ(host.printouts, (std::vector<std::string>{"kept\r\n"}));
 }

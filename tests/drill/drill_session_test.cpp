@@ -1,7 +1,7 @@
 // One drill session driven directly on the headless host: the count prompt,
 // the announcement and waits, the draws, the word's pause, the entry, judging
 // and the way the session ends.
-#include "drill/drill_session.h"
+#include "drill/drill.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +38,16 @@ double first_key_wait_after_count(const RecordingHost& host) {
 
 // One session's world: the host, the console and the state as the main menu
 // leaves them (80 columns, white on blue, speed 50, sound on).
-struct Drill {
+struct DrillWorld {
   RecordingHost host;
   Console console{host};
   ProgramRecord state;
   WordSource source;
+  NoAnswerLog log;
+  Drill drill{console, source, log, SpokenWords::off};
   std::optional<NextStep> result;
 
-  Drill() {
+  DrillWorld() {
     console.set_width(80);
     console.set_color(15, 1);
     console.clear_screen();
@@ -56,7 +58,7 @@ struct Drill {
   // script does not have.
   bool run() {
     try {
-      result = run_drill_session(console, state.settings, state.session, source);
+      result = drill.run_drill_session(state.settings, state.session);
       return true;
     } catch (const HeadlessHost::OutOfKeys&) {
       return false;
@@ -81,7 +83,7 @@ struct Drill {
   }
 };
 
-struct Session : ::testing::Test, Drill {
+struct Session : ::testing::Test, DrillWorld {
   const std::vector<std::string> words = list_words();
 };
 
@@ -98,7 +100,7 @@ TEST(CountPrompt, EntryIsReadRoundedAndAnnounced) {
       {"-3", -3, "OK, we'll do -3  words."},
   };
   for (const Case& c : cases) {
-    Drill d;
+    DrillWorld d;
     d.state.settings.sound_off = 1;
     d.host.type(std::string(c.typed) + "\r");
     const bool returned = d.run();
@@ -135,7 +137,7 @@ TEST_F(Session, NegativeCountLoadsTheListAndAsksNothing) {
   EXPECT_EQ(state.session.score, 0);
   EXPECT_EQ(state.session.missed_count, 0);
   for (int n = 1; n <= 400; ++n)
-    EXPECT_EQ(state.session.words[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
+    EXPECT_EQ(drill.word_table()[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
   EXPECT_EQ(console.screen().width(), 40);
   std::vector<int> frequencies;
   for (const ToneEvent& t : host.tones) frequencies.push_back(t.frequency);
@@ -144,7 +146,7 @@ TEST_F(Session, NegativeCountLoadsTheListAndAsksNothing) {
 
 TEST(CountPrompt, ZeroAsksWhetherToQuitAndOnlyYQuits) {
   for (const char* typed : {"abc", "", "0.4", "0"}) {
-    Drill open;
+    DrillWorld open;
     open.host.type(std::string(typed) + "\r");
     EXPECT_FALSE(open.run()) << typed;  // waiting in the box
     EXPECT_EQ(open.state.session.word_count, 0) << typed;
@@ -159,12 +161,12 @@ TEST(CountPrompt, ZeroAsksWhetherToQuitAndOnlyYQuits) {
     for (const Answer a :
          {Answer{"y", NextStep::closing_notice}, Answer{"Y", NextStep::closing_notice},
           Answer{"n", NextStep::main_menu}, Answer{"\r", NextStep::main_menu}, Answer{"x", NextStep::main_menu}}) {
-      Drill d;
+      DrillWorld d;
       d.host.type(std::string(typed) + "\r" + a.key);
       ASSERT_TRUE(d.run()) << typed << " " << a.key;
       EXPECT_EQ(d.result, a.step) << typed << " " << a.key;
       // Nothing was loaded and the screen is still the 80-column one.
-      EXPECT_EQ(d.state.session.words[1], "") << typed;
+      EXPECT_EQ(d.drill.word_table()[1], "") << typed;
       EXPECT_EQ(d.console.screen().width(), 80);
       EXPECT_EQ(d.console.screen().visible_page(), 0);
     }
@@ -178,7 +180,7 @@ TEST(CountPrompt, AboveOneHundredRingsTheBellAndWarnsEvenWithSoundOff) {
   };
   // A count too large for a 16-bit number counts as the largest one.
   for (const Case c : {Case{"101", 0}, Case{"101", 1}, Case{"1E9", 1}}) {
-    Drill open;
+    DrillWorld open;
     open.state.settings.sound_off = c.sound_off;
     open.host.type(std::string(c.typed) + "\r");
     EXPECT_FALSE(open.run()) << c.typed;  // waiting in the box
@@ -186,14 +188,14 @@ TEST(CountPrompt, AboveOneHundredRingsTheBellAndWarnsEvenWithSoundOff) {
     EXPECT_EQ(open.host.shown.back().text(12, 27, 52), "Maximum is 100 per session") << c.typed;
     EXPECT_EQ(open.host.tones.size(), c.sound_off == 0 ? 2u : 0u) << c.typed;  // only the box's own
 
-    Drill d;
+    DrillWorld d;
     d.state.settings.sound_off = c.sound_off;
     d.host.type(std::string(c.typed) + "\ry");
     ASSERT_TRUE(d.run()) << c.typed;
     EXPECT_EQ(d.result, NextStep::main_menu) << c.typed;  // whatever the key
     EXPECT_GT(d.state.session.word_count, 100) << c.typed;
     EXPECT_EQ(d.host.bells.size(), 1u);
-    EXPECT_EQ(d.state.session.words[1], "");
+    EXPECT_EQ(d.drill.word_table()[1], "");
     EXPECT_EQ(d.console.screen().width(), 80);
   }
 }
@@ -234,12 +236,12 @@ TEST_F(Session, AsksTheWordsTheGeneratorGivesAtTheirCentringColumns) {
     EXPECT_EQ(p.cell(25, 40), Cell::make(219, 3, 1, false));
   }
   for (int n = 1; n <= 400; ++n)
-    EXPECT_EQ(state.session.words[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
+    EXPECT_EQ(drill.word_table()[static_cast<std::size_t>(n)], words[static_cast<std::size_t>(n)]);
 }
 
 TEST_F(Session, WordStaysInViewForSpeedSquaredTimesOneHundredSteps) {
   for (const int speed : {1, 7, 50, 100}) {
-    Drill d;
+    DrillWorld d;
     d.state.settings.speed = static_cast<std::int16_t>(speed);
     d.state.settings.sound_off = 1;
     d.host.type("1\r");
@@ -285,7 +287,7 @@ TEST(Judging, LetterCaseNeverMattersAnyOtherDifferenceDoes) {
   };
   for (const Case c : {Case{"ZePPelin", true}, Case{"zeppelin", true}, Case{"ZEPPELIN", true}, Case{"zeppelinn", false},
                        Case{"zeppeli", false}, Case{"zepelin", false}}) {
-    Drill d;
+    DrillWorld d;
     d.state.settings.sound_off = 1;
     d.seed_for_first_slot(350);
     auto& h = d.host;
@@ -315,7 +317,7 @@ TEST(WordDisplay, EveryLengthStartsAtItsHalfEvenColumn) {
       {15, "responsible", 14}, {101, "aerodynamics", 14}, {93, "schizophrenia", 14},
   };
   for (const Case& c : cases) {
-    Drill d;
+    DrillWorld d;
     d.state.settings.sound_off = 1;
     d.seed_for_first_slot(c.slot);
     d.host.type("1\r");
@@ -401,7 +403,7 @@ TEST_F(Session, FiftyFiveMissesFillTheFiftySlotsInOrder) {
 
 TEST_F(Session, QOnEitherFeedbackScreenAbandonsTheSession) {
   for (const char* answer : {"zeppelin", "wrong"}) {
-    Drill d;
+    DrillWorld d;
     d.state.settings.sound_off = 1;
     d.seed_for_first_slot(350);
     auto& h = d.host;
@@ -446,7 +448,7 @@ TEST_F(Session, KeyPressedDuringAWaitEndsItAndStartsTheFirstEntry) {
   // During the 2 s wait the key ends it, and being already waiting it does not
   // shorten the 3 s wait that follows; during GET READY it ends that wait.
   for (const Case c : {Case{1.0, 1.0 + 55 * kTick}, Case{3.0, 3.0}}) {
-    Drill d;
+    DrillWorld d;
     d.state.settings.sound_off = 1;
     d.seed_for_first_slot(350);
     auto& h = d.host;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "drill/drill_session.h"
+#include "drill/drill.h"
 #include "reports/missed_on_printer.h"
 #include "reports/missed_on_screen.h"
 #include "tests/drill/drawn_words.h"
@@ -31,6 +31,8 @@ struct OwnListDrill {
   Settings settings{.speed = 1, .sound_off = 1};
   SessionRecord session;
   WordSource source;
+  NoAnswerLog log;
+  Drill drill{console, source, log, SpokenWords::off};
 
   explicit OwnListDrill(std::vector<std::string> words) {
     console.set_width(80);
@@ -46,7 +48,7 @@ struct OwnListDrill {
     host.type(std::to_string(count) + "\r");
     for (const std::string& answer : answers) host.type(answer + "\r ");
     try {
-      return run_drill_session(console, settings, session, source) == NextStep::results;
+      return drill.run_drill_session(settings, session) == NextStep::results;
     } catch (const HeadlessHost::OutOfKeys&) {
       return false;
     }
@@ -78,7 +80,7 @@ TEST(OwnWordList, AsksEveryWordOnceARoundInTheShuffledOrder) {
     EXPECT_EQ(words, list) << "round " << round + 1;
   }
   EXPECT_NE(words_in_order(list, order, 0, 5), list) << "the seed should shuffle the first round";
-  EXPECT_TRUE(d.session.words[1].empty()) << "the built-in table is not loaded";
+  EXPECT_TRUE(d.drill.word_table()[1].empty()) << "the built-in table is not loaded";
 }
 
 TEST(OwnWordList, ASessionShorterThanTheListLeavesTheRoundToTheNext) {

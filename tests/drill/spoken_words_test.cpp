@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "drill/drill_session.h"
+#include "drill/drill.h"
 #include "record/answer_log.h"
 #include "record/program_record.h"
 #include "tests/drill/drawn_words.h"
@@ -57,7 +57,7 @@ struct SpokenDrill {
   // script does not have.
   bool run() {
     try {
-      result = run_drill_session(console, state.settings, state.session, state.words, log, state.spoken);
+      result = Drill(console, state.words, log, state.spoken).run_drill_session(state.settings, state.session);
       return true;
     } catch (const HeadlessHost::OutOfKeys&) {
       return false;

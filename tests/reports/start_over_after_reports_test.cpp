@@ -52,7 +52,7 @@ TEST(StartOverAfterReports, LeadsToAMainMenuWithEverythingReset) {
   EXPECT_EQ(h.state.session.word_count, 0);
   EXPECT_EQ(h.state.session.missed_count, 0);
   EXPECT_EQ(h.state.session.missed_words, fresh.session.missed_words);
-  EXPECT_EQ(h.state.session.words, fresh.session.words);
+  EXPECT_EQ(h.drill().word_table(), WordTable{});
   EXPECT_EQ(h.state.session.last_missed_word, "");
   EXPECT_EQ(h.state.settings.speed, 50);
   EXPECT_EQ(h.state.settings.sound_off, 0);

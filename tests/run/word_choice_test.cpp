@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/review_list.h"
+#include "app/review_as_own_list.h"
 #include "tests/platform/support/temporary_folder.h"
 
 namespace orthix {

@@ -8,6 +8,8 @@
 #include "app/run_program.h"
 #include "console/console.h"
 #include "console/program_exit.h"
+#include "drill/drill.h"
+#include "record/answer_log.h"
 #include "record/program_record.h"
 #include "tests/support/headless_host.h"
 #include "tests/support/page_text.h"
@@ -18,12 +20,20 @@ struct ProgramHarness {
   HeadlessHost host;
   Console console{host};
   ProgramRecord state;
+  NoAnswerLog no_history;
+
+  // The run's drill, made at its first use on the record as it stands then
+  // (so a test sets the record's spoken words before it runs).
+  Drill& drill() {
+    if (!drill_) drill_.emplace(console, state.words, no_history, state.spoken);
+    return *drill_;
+  }
 
   // Runs the whole program until it ends (its exit status) or until it waits
   // for a key the script does not have (nullopt).
   std::optional<int> run() {
     try {
-      return run_program(console, state);
+      return run_program(drill(), state);
     } catch (const HeadlessHost::OutOfKeys&) {
       return std::nullopt;
     } catch (const ProgramExit& e) {
@@ -51,6 +61,9 @@ struct ProgramHarness {
   }
   // A whole row at the current width.
   std::string row(int r, int page_number = 0) const { return text(r, 1, console.screen().width(), page_number); }
+
+ private:
+  std::optional<Drill> drill_;
 };
 
 }  // namespace orthix::testing

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/review_list.h"
-#include "drill/drill_session.h"
+#include "app/review_as_own_list.h"
+#include "drill/drill.h"
 #include "platform/history/history_location.h"
 #include "platform/history/sqlite_history.h"
 #include "tests/drill/drawn_words.h"
@@ -51,7 +51,7 @@ struct HistoryDrill {
     host.type(std::to_string(count) + "\r");
     for (const std::string& entry : entries) host.type(entry + "\r" + close);
     session = SessionRecord{};
-    return run_drill_session(console, settings, session, source, log);
+    return Drill(console, source, log, SpokenWords::off).run_drill_session(settings, session);
   }
 };
 
@@ -126,7 +126,8 @@ TEST(HistoryDrill, ASessionEndedByQAfterTwoWordsKeepsThoseTwo) {
     SqliteHistory log(history_path());
     d.host.type("10\r" + words[0] + "\r x\rq");
     d.session = SessionRecord{};
-    EXPECT_EQ(run_drill_session(d.console, d.settings, d.session, d.source, log), NextStep::start_over);
+    EXPECT_EQ(Drill(d.console, d.source, log, SpokenWords::off).run_drill_session(d.settings, d.session),
+              NextStep::start_over);
     EXPECT_EQ(log.finish(), std::nullopt);
   }
   const HistoryRows rows = read_back(state.history_file());
@@ -138,7 +139,7 @@ TEST(HistoryDrill, ASessionEndedByQAfterTwoWordsKeepsThoseTwo) {
 // Runs one review session over what is kept, every answer right or every
 // answer wrong; returns the words it asked, in order.
 std::vector<std::string> review(const testing::TemporaryState& state, bool right) {
-  auto list = review_list(read_back(state.history_file()));
+  auto list = review_as_own_list(read_back(state.history_file()));
   EXPECT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
   auto& due = std::get<std::optional<OwnWordList>>(list);
   if (!due) return {};
@@ -174,7 +175,7 @@ TEST(HistoryDrill, TheReviewAsksTheMissedWordsUntilEachIsSpelledRightTwiceInARow
   std::sort(asked.begin(), asked.end());
   EXPECT_EQ(asked, missed);
   EXPECT_TRUE(review(state, true).empty());
-  auto after = review_list(read_back(state.history_file()));
+  auto after = review_as_own_list(read_back(state.history_file()));
   EXPECT_FALSE(std::get<std::optional<OwnWordList>>(after).has_value());
 }
 

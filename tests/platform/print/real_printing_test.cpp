@@ -87,7 +87,7 @@ class RealPrinting : public ::testing::Test {
   bool runs_to_end_of_script() {
     host_->type(session_to_print_);
     try {
-      run_program(*console_, state_);
+      run_program(*console_, state_, no_history_);
     } catch (const HeadlessHost::OutOfKeys&) {
       return true;
     }
@@ -104,6 +104,7 @@ class RealPrinting : public ::testing::Test {
   std::unique_ptr<HostWithRealPrinter> host_;
   std::unique_ptr<Console> console_;
   ProgramRecord state_;
+  NoAnswerLog no_history_;
 };
 
 TEST_F(RealPrinting, AFinishedSessionsReportArrivesByteForByteAsOneJob) {
@@ -138,11 +139,12 @@ TEST_F(RealPrinting, AFrozenOrStoppedServerBringsUpPrinterNotReadyWithinSeconds)
       server_.stop();
     }
     ProgramRecord state;
+    NoAnswerLog no_history;
     Console console(*host_);
     host_->type(session_to_print_);
     const auto begin = std::chrono::steady_clock::now();
     try {
-      run_program(console, state);
+      run_program(console, state, no_history);
       FAIL() << "the program ended";
     } catch (const HeadlessHost::OutOfKeys&) {
     }
@@ -178,13 +180,14 @@ bool run_session(PrinterWithEvent& printer, ProgramRecord& state) {
   HostWithRealPrinter host(printer);
   host.idle_limit = 30;
   Console console(host);
+  NoAnswerLog no_history;
   printer.console = &console;
   // The session of RealPrinting, then "Printer not ready" answered with R
   // and Enter on the first screen again.
   host.type(" \r3\rzzzz\rxzzzz\rxzzzz\rx1\r\rr\r");
   bool waits = false;
   try {
-    run_program(console, state);
+    run_program(console, state, no_history);
   } catch (const HeadlessHost::OutOfKeys&) {
     waits = true;
   }

@@ -1,5 +1,5 @@
-// Choosing the words to review (see review_words.h).
-#include "record/review_words.h"
+// Choosing the words to review (see words_to_review.h).
+#include "record/words_to_review.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,16 +1,16 @@
-// The words to review as an own list (see review_list.h).
-#include "app/review_list.h"
+// The words to review as an own list (see review_as_own_list.h).
+#include "app/review_as_own_list.h"
 
 #include <utility>
 #include <vector>
 
 #include "record/content_hash.h"
-#include "record/review_words.h"
 #include "record/word_list_reader.h"
+#include "record/words_to_review.h"
 
 namespace orthix {
 
-std::variant<std::optional<OwnWordList>, std::string> review_list(const HistoryRows& history) {
+std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const HistoryRows& history) {
   const std::vector<std::string> due = words_to_review(history.answers);
   if (due.empty()) return std::optional<OwnWordList>{};
   // The kept words are UTF-8, as a word file is; they become code-page-437

@@ -15,6 +15,6 @@ inline constexpr const char* kReviewListName = "--review";
 
 // None when there is nothing to review; the reason when a kept word cannot
 // be asked.
-std::variant<std::optional<OwnWordList>, std::string> review_list(const HistoryRows& history);
+std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const HistoryRows& history);
 
 }  // namespace orthix
