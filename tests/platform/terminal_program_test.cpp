@@ -604,9 +604,18 @@ TEST(TerminalProgram, HelpVersionAndUnknownArguments) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   EXPECT_EQ(help.err, "");
 
+  // The one version: the package's, as its changelog's first line gives it.
+  std::ifstream changelog(std::string(ORTHIX_SOURCE_DIR) + "/debian/changelog");
+  std::string first_line;
+  ASSERT_TRUE(std::getline(changelog, first_line));
+  const std::size_t open = first_line.find('(');
+  const std::size_t close = first_line.find(')');
+  ASSERT_TRUE(open != std::string::npos && close != std::string::npos && open < close) << first_line;
+  const std::string package_version = first_line.substr(open + 1, close - open - 1);
+  EXPECT_EQ(package_version, "1.2.0");
   const Outcome version = run_without_terminal({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, std::string("orthix ") + ORTHIX_VERSION + "\n");
+  EXPECT_EQ(version.out, "orthix " + package_version + "\n");
 
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--frobnicate"}, {"words.txt"}, {"--help", "x"}}) {
