@@ -112,7 +112,7 @@ std::variant<orthix::OwnWordList, int> review_words() {
     return 1;
   }
   auto& due = std::get<std::optional<orthix::OwnWordList>>(list);
-  if (!due) return answer("Nothing to review: every missed word has since been spelled right twice.\n");
+  if (!due) return answer(orthix::nothing_to_review(std::get<orthix::HistoryRows>(rows)));
   return std::move(*due);
 }
 

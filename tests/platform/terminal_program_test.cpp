@@ -20,6 +20,7 @@
 #include <string>
 
 #include "tests/platform/support/pty_terminal.h"
+#include "tests/platform/support/temporary_state.h"
 #include "tests/platform/support/xterm_colours.h"
 
 extern char** environ;
@@ -624,6 +625,29 @@ TEST(TerminalProgram, HelpVersionAndUnknownArguments) {
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << "one line: " << refused.err;
   }
+}
+
+// With no history yet --review and --history say so and end with 0, and
+// neither makes a file.
+TEST(TerminalProgram, ReviewAndHistoryWithNoHistorySaySoAndMakeNothing) {
+  const TemporaryState state;
+  const char* saved = std::getenv("XDG_STATE_HOME");
+  const std::string before = saved != nullptr ? saved : "";
+  state.set_for_this_process();
+  const Outcome review = run_without_terminal({"--review"});
+  const Outcome history = run_without_terminal({"--history"});
+  if (saved != nullptr) {
+    setenv("XDG_STATE_HOME", before.c_str(), 1);
+  } else {
+    unsetenv("XDG_STATE_HOME");
+  }
+  EXPECT_EQ(review.status, 0);
+  EXPECT_EQ(review.out, "Nothing to review: no answers are kept yet; the words missed in a drill come here.\n");
+  EXPECT_EQ(review.err, "");
+  EXPECT_EQ(history.status, 0);
+  EXPECT_EQ(history.out, "No sessions yet: every answer of a drill is kept from now on.\n");
+  EXPECT_EQ(history.err, "");
+  EXPECT_TRUE(std::filesystem::is_empty(state.dir()));
 }
 
 // An answer that cannot be written (a full disk) is a failure, said in one
