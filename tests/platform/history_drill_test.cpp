@@ -190,41 +190,48 @@ std::set<std::string> folder_names(const testing::TemporaryState& state) {
   return names;
 }
 
-TEST(HistoryDrill, ReadingTheHistoryLeavesItsFolderAsItFoundIt) {
+// A history of one session of two answers, its writer closed.
+void keep_a_session(HistoryDrill& d) {
+  const std::vector<std::string> words = d.next_words(2);
+  SqliteHistory log(history_path());
+  ASSERT_EQ(d.run(log, 2, {words[0], "x"}), NextStep::results);
+  EXPECT_EQ(log.finish(), std::nullopt);
+}
+
+TEST(HistoryDrill, ReadingTheHistoryLeavesItsFolderAndFileAsTheyWere) {
   testing::TemporaryState state;
   state.set_for_this_process();
   HistoryDrill d(kWeekWords);
-  const std::vector<std::string> words = d.next_words(2);
-  {
-    SqliteHistory log(history_path());
-    ASSERT_EQ(d.run(log, 2, {words[0], "x"}), NextStep::results);
-    EXPECT_EQ(log.finish(), std::nullopt);
-  }
+  keep_a_session(d);
   const std::set<std::string> closed = folder_names(state);
   EXPECT_EQ(closed, std::set<std::string>{"history.sqlite"}) << "the writer took its log away";
   const std::string bytes = testing::file_bytes(state.history_file());
 
-  // Read with no other connection open: not a file more, not a byte changed.
   EXPECT_EQ(read_back(state.history_file()).answers.size(), 2u);
-  EXPECT_EQ(folder_names(state), closed);
-  EXPECT_EQ(testing::file_bytes(state.history_file()), bytes);
+  EXPECT_EQ(folder_names(state), closed) << "not a file more";
+  EXPECT_EQ(testing::file_bytes(state.history_file()), bytes) << "not a byte changed";
+}
 
-  // Read while a drill is writing: its log stays its own, and goes when it
-  // is done, with every answer kept.
+TEST(HistoryDrill, ReadingWhileADrillWritesLeavesTheLogToTheDrill) {
+  testing::TemporaryState state;
+  state.set_for_this_process();
+  HistoryDrill d(kWeekWords);
+  keep_a_session(d);
+  const std::set<std::string> closed = folder_names(state);
   {
     SqliteHistory log(history_path());
     ASSERT_EQ(d.run(log, 1, {"y"}), NextStep::results);
-    // The writer has the file open once an answer of the session is in.
+    // The writer has the file open once the session's answer is in.
     const auto written = [&] { return read_back(state.history_file()).answers.size() == 3; };
     for (int tries = 0; tries < 500 && !written(); ++tries) usleep(10'000);
     ASSERT_TRUE(written());
     const std::set<std::string> writing = folder_names(state);
     EXPECT_EQ(writing.count("history.sqlite-wal"), 1u);
     EXPECT_EQ(read_back(state.history_file()).answers.size(), 3u);
-    EXPECT_EQ(folder_names(state), writing);
+    EXPECT_EQ(folder_names(state), writing) << "the drill's log is left to it";
     EXPECT_EQ(log.finish(), std::nullopt);
   }
-  EXPECT_EQ(folder_names(state), closed);
+  EXPECT_EQ(folder_names(state), closed) << "and goes when the drill is done";
   EXPECT_EQ(read_back(state.history_file()).answers.size(), 3u);
   EXPECT_EQ(folder_names(state), closed);
 }
