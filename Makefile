@@ -1,3 +1,4 @@
+# make          - install what is missing and build the program, build/orthix
 # make run      - install what is missing, build, and start ORTHIX
 # make test     - the same set-up (with the test packages), then build and run the whole test suite
 # make deb      - the Debian package orthix_<version>_<arch>.deb in build/, checked by lintian
@@ -6,7 +7,11 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize fuzz build configure deps deps-test deps-deb deb deb-test bench clean
+.PHONY: all run test test-sanitize fuzz build configure deps deps-test deps-deb deb deb-test bench clean
+
+# The first target, so that `make` alone builds the program and says where it is.
+all: build
+	@echo "ORTHIX is built: $(BUILD_DIR)/orthix (make run starts it)"
 
 # Each target's set-up installs (or, as a normal user, names in one line)
 # everything that target needs at once.

@@ -16,16 +16,20 @@ constexpr int kBarCells = 20;  // 100 %, 5 % a cell
 struct SessionScore {
   const SessionRow* session;
   std::int64_t right = 0;
-  std::int64_t percent = 0;  // of the count asked, rounded half up
+  std::int64_t answered = 0;
+  std::int64_t percent = 0;  // of the count chosen, rounded half up
 };
 
 std::vector<SessionScore> scores(const HistoryRows& rows) {
   std::map<std::int64_t, std::int64_t> right;
-  for (const AnswerRow& a : rows.answers)
+  std::map<std::int64_t, std::int64_t> answered;
+  for (const AnswerRow& a : rows.answers) {
+    ++answered[a.session_id];
     if (a.right) ++right[a.session_id];
+  }
   std::vector<SessionScore> list;
   for (const SessionRow& s : rows.sessions) {
-    SessionScore score{&s, right[s.id], 0};
+    SessionScore score{&s, right[s.id], answered[s.id], 0};
     if (s.word_count > 0) score.percent = (200 * score.right + s.word_count) / (2 * s.word_count);
     list.push_back(score);
   }
@@ -52,6 +56,17 @@ std::string utc_moment(std::int64_t ms) {
 }
 
 std::string list_title(const SessionRow& s) { return s.list_name.empty() ? "built-in" : s.list_name; }
+
+// "1 word", "2 words".
+std::string counted(std::int64_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// A session ended (Q, Ctrl-C, a closed terminal) before its last word.
+std::string left_early(const SessionScore& s) {
+  if (s.answered >= s.session->word_count) return "";
+  return ", left early after " + counted(s.answered, "answer", "answers");
+}
 
 // Pads a UTF-8 text to `width` characters.
 std::string padded(const std::string& text, std::size_t width) {
@@ -85,15 +100,17 @@ std::string history_listing(const HistoryRows& rows, bool block_characters) {
   if (rows.sessions.empty()) return "No sessions yet: every answer of a drill is kept from now on.\n";
   const std::vector<SessionScore> all = scores(rows);
   char line[160];
-  std::string out = "Sessions, newest first\n";
+  std::string out = "Sessions, newest first: words right of the words chosen, and as a per cent\n";
   for (auto s = all.rbegin(); s != all.rend(); ++s) {
     std::snprintf(line, sizeof line, "  %s  %3lld of %-3lld %4lld %%  ", local_minute(s->session->started_ms).c_str(),
                   static_cast<long long>(s->right), static_cast<long long>(s->session->word_count),
                   static_cast<long long>(s->percent));
-    out += line + list_title(*s->session) + "\n";
+    out += line + list_title(*s->session) + left_early(*s) + "\n";
   }
 
-  out += "\nThe last " + std::to_string(std::min(all.size(), kChartedSessions)) + " sessions, per cent right\n";
+  const std::size_t charted = std::min(all.size(), kChartedSessions);
+  out += "\nThe last " + (charted == 1 ? std::string("session") : std::to_string(charted) + " sessions") +
+         ", per cent of the words chosen spelled right\n";
   for (std::size_t i = all.size() > kChartedSessions ? all.size() - kChartedSessions : 0; i < all.size(); ++i) {
     std::snprintf(line, sizeof line, " %4lld %%", static_cast<long long>(all[i].percent));
     out += "  " + local_minute(all[i].session->started_ms) + " |" + bar(all[i].percent, block_characters) + "|" + line +
@@ -115,6 +132,7 @@ std::string history_listing(const HistoryRows& rows, bool block_characters) {
   if (missed.size() > kMostMissedShown) missed.resize(kMostMissedShown);
 
   out += "\nMost missed words\n";
+  if (rows.answers.empty()) return out + "  none: no answer was given yet\n";
   if (missed.empty()) return out + "  none: every answer was right\n";
   out += "  Word           Missed  Right\n";
   for (const auto& [word, tally] : missed) {

@@ -1,6 +1,7 @@
 // The words to review as an own list (see review_as_own_list.h).
 #include "app/review_as_own_list.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,15 @@ std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const H
   }
   return std::optional<OwnWordList>{
       OwnWordList{kReviewListName, std::move(std::get<std::vector<std::string>>(read)), {}, 0, content_hash(text)}};
+}
+
+std::string nothing_to_review(const HistoryRows& history) {
+  if (history.answers.empty())
+    return "Nothing to review: no answers are kept yet; the words missed in a drill come here.\n";
+  const bool any_missed = std::any_of(history.answers.begin(), history.answers.end(),
+                                      [](const AnswerRow& a) { return !a.right; });
+  if (!any_missed) return "Nothing to review: no word has been missed yet.\n";
+  return "Nothing to review: every missed word has since been spelled right twice in a row.\n";
 }
 
 }  // namespace orthix

@@ -17,4 +17,8 @@ inline constexpr const char* kReviewListName = "--review";
 // be asked.
 std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const HistoryRows& history);
 
+// The one line, with its line end, that says why there is nothing to review:
+// no answer kept yet, no word ever missed, or every missed word mended since.
+std::string nothing_to_review(const HistoryRows& history);
+
 }  // namespace orthix

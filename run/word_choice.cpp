@@ -17,7 +17,7 @@ std::variant<std::optional<OwnWordList>, RunEnding> words_to_review(const Histor
   auto list = review_as_own_list(std::get<HistoryRows>(rows));
   if (const auto* why = std::get_if<std::string>(&list)) return RunEnding::refusal(1, *why);
   auto& due = std::get<std::optional<OwnWordList>>(list);
-  if (!due) return RunEnding{0, "Nothing to review: every missed word has since been spelled right twice.\n"};
+  if (!due) return RunEnding{0, nothing_to_review(std::get<HistoryRows>(rows))};
   return std::move(due);
 }
 

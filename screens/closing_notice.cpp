@@ -1,5 +1,5 @@
 // The last screen of every run: the copying terms, what the program is for,
-// the request to register with the address to write to, and one key.
+// that nothing is asked in return, where the source is, and one key.
 #include "screens/closing_notice.h"
 
 #include <span>
@@ -20,32 +20,34 @@ struct NoticeLine {
   std::string_view text;
 };
 
-// Black on light grey under the shaded bar.
+// Black on light grey under the shaded bar: the copying terms, then what
+// the program is for.
 constexpr NoticeLine kTerms[] = {
-    {2, 10, "ORTHIX may be copied freely and handed on to others,"},
-    {3, 10, "as long as the program is passed on intact and without"},
-    {4, 10, "change and no fee is charged for it beyond the cost of"},
-    {5, 15, "                copying a disk."},
+    {2, 10, "ORTHIX is free software: you may copy it, change it,"},
+    {3, 10, "share it and even sell it under the GNU General Public"},
+    {4, 10, "License (GPL) of the Free Software Foundation: version"},
+    {5, 15, "                3 or any later."},
     {7, 10, "ORTHIX was written to help people of every age build"},
     {8, 10, "their spelling through short and regular practice with"},
     {9, 10, "the words that are most often spelled wrong. Just a few"},
     {10, 10, "           minutes a day soon pay off. "},
 };
 
-// Yellow, between the two magenta rules.
-constexpr NoticeLine kRegistration[] = {
-    {13, 10, "If you find ORTHIX useful, please register your copy."},
-    {14, 10, "Registered users receive the latest version on a disk, a"},
-    {15, 10, "printed guide and notice of updates. To register, send"},
-    {16, 10, "your name and address with a contribution of your choice to"},
-    {17, 10, "the address below. Your support keeps this program growing."},
+// Yellow, between the two magenta rules: what is asked of the user (nothing)
+// and where the licence is.
+constexpr NoticeLine kImportant[] = {
+    {13, 10, "Nothing to pay and nothing to sign up for: give it to"},
+    {14, 10, "anybody who wants it, with its source. ORTHIX comes with"},
+    {15, 10, "NO WARRANTY, as far as the law permits; read the whole"},
+    {16, 10, "licence for all the details: the file LICENSE of the source"},
+    {17, 10, "tree or online at https://www.gnu.org/licenses/gpl-3.0.html"},
 };
 
-// Black on light grey: a made-up address.
-constexpr NoticeLine kAddress[] = {
-    {19, 12, "Orthix Software Company"},
-    {20, 12, "           1 Nowhere Lane"},
-    {21, 12, "           Imaginary Town, XX 00000"},
+// Black on light grey: where the source is to be found.
+constexpr NoticeLine kSource[] = {
+    {19, 12, "To get the source code,"},
+    {20, 12, "           see the manual"},
+    {21, 12, "           page orthix(6) or README"},
 };
 
 constexpr int kPaper = pc::light_grey;
@@ -82,13 +84,13 @@ void show_closing_notice(Console& console) {
   console.set_color(kHeadingColor, kPaper);
   console.write_line("                  IMPORTANT  ");
   console.set_color(kHighlightColor, kPaper);
-  write_lines(console, kRegistration);
+  write_lines(console, kImportant);
   console.locate(18, 1);
   console.set_color(kRuleColor, kPaper);
   console.write_line(rule);
 
   console.set_color(kInk, kPaper);
-  write_lines(console, kAddress);
+  write_lines(console, kSource);
   console.set_color(kHighlightColor, kPaper);
   console.locate(22, 12);
   console.write_line(std::string(40, ' ') + "Thank you!");

@@ -39,10 +39,10 @@ constexpr std::string_view kProductLine[] = {" ORTHIX  v1.2 "};
 
 // The copying notice, each line centred in 21 columns.
 constexpr std::string_view kNoticeBox[] = {
-    "  Shareware edition  ",
-    "  Free to copy and   ",
-    " share, not to sell  ",
-    " Orthix Software Co. ",
+    "    Free software    ",
+    " GNU GPL v3 or later ",
+    "copy, change, share, ",
+    "sell; nothing to pay ",
 };
 
 // Lines drawn in one colour, one below the other from row, column.

@@ -73,7 +73,7 @@ indent <<< "$files"
 # A user's login PATH (/etc/profile) finds the program in /usr/games.
 user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 answer=$(chroot "$root" /usr/bin/env -i PATH=$user_path orthix --version 2>&1 || true)
-check "orthix --version says 'orthix ${version%.*}' (it said '$answer')" test "$answer" = "orthix ${version%.*}"
+check "orthix --version says 'orthix $version' (it said '$answer')" test "$answer" = "orthix $version"
 page=$(in_root sh -c 'MANWIDTH=80 man 6 orthix 2>&1' || true)
 check "man 6 orthix shows the page" grep -q "orthix - a spelling drill on the colour text screen" <<< "$page"
 sed -n '1,6p' <<< "$page" | indent

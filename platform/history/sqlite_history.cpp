@@ -157,7 +157,15 @@ std::variant<std::unique_ptr<HistoryDatabase>, std::string> HistoryDatabase::ope
   const LoadedSqlite& sqlite = loaded_sqlite();
   if (!sqlite.library) return sqlite.problem;
   sqlite3* db = nullptr;
-  const int flags = (writing ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX;
+  // A reader of a write-ahead-log file makes the log and its index beside it.
+  // Only a connection allowed to write takes them away again as the last one
+  // closes, so a reader that finds no log opens read-write (it writes
+  // nothing): the folder is left as it was. A log already there belongs to
+  // another connection, or to a run that ended without closing; then the
+  // reader only reads.
+  const bool takes_its_log_away = !writing && access((path + "-wal").c_str(), F_OK) != 0;
+  const int flags = (writing || takes_its_log_away ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
+                    SQLITE_OPEN_NOMUTEX;
   const int opened = sqlite.api.open_v2(path.c_str(), &db, flags, nullptr);
   std::unique_ptr<HistoryDatabase> d(new HistoryDatabase(sqlite.api, db, path));
   if (opened != SQLITE_OK) return d->problem();

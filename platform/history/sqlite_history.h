@@ -61,7 +61,8 @@ class SqliteHistory final : public AnswerLog {
 };
 
 // The whole history, oldest first; an empty one when there is no file yet.
-// Never writes. The reason when it cannot be read.
+// Never writes, and leaves the folder with the files it had. The reason when
+// it cannot be read.
 std::variant<HistoryRows, std::string> read_history(const std::string& path);
 
 }  // namespace orthix

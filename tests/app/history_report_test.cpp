@@ -68,12 +68,12 @@ TEST_F(HistoryReport, ListsTheSessionsNewestFirstTheChartAndTheMostMissedWords) 
   EXPECT_EQ(
       lines(history_listing(prepared(), true)),
       (std::vector<std::string>{
-          "Sessions, newest first",
+          "Sessions, newest first: words right of the words chosen, and as a per cent",
           "  2026-12-22 14:04    1 of 2     50 %  built-in",
           "  2026-12-21 14:03    1 of 2     50 %  week, \"3\".txt",
           "  2026-12-20 14:03    3 of 4     75 %  built-in",
           "",
-          "The last 3 sessions, per cent right",
+          "The last 3 sessions, per cent of the words chosen spelled right",
           "  2026-12-20 14:03 "
           "|\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588     |   75 %",
           "  2026-12-21 14:03 |\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588          |   50 %",
@@ -95,7 +95,8 @@ TEST_F(HistoryReport, TheChartHasHalfCellsAndAnAsciiFormAndShowsOnlyTheLastTwent
   }
   const std::vector<std::string> blocks = lines(history_listing(rows, true));
   const std::vector<std::string> ascii = lines(history_listing(rows, false));
-  const auto chart = std::find(ascii.begin(), ascii.end(), "The last 20 sessions, per cent right");
+  const auto chart = std::find(ascii.begin(), ascii.end(),
+                               "The last 20 sessions, per cent of the words chosen spelled right");
   ASSERT_NE(chart, ascii.end());
   // Session 3 is the first charted: 3 of 7 is 43 %, 8 cells and a half.
   EXPECT_EQ(*(chart + 1), "  2026-12-20 14:06 |########+           |   43 %");
@@ -105,7 +106,8 @@ TEST_F(HistoryReport, TheChartHasHalfCellsAndAnAsciiFormAndShowsOnlyTheLastTwent
   EXPECT_EQ(*(chart + 6), "  2026-12-20 14:11 |                    |    0 %");
   EXPECT_EQ(*(chart + 20), "  2026-12-20 14:25 |#################   |   86 %");  // session 22: 6 of 7
   EXPECT_EQ(*(chart + 21), "");
-  const auto block_chart = std::find(blocks.begin(), blocks.end(), "The last 20 sessions, per cent right");
+  const auto block_chart = std::find(blocks.begin(), blocks.end(),
+                                     "The last 20 sessions, per cent of the words chosen spelled right");
   ASSERT_NE(block_chart, blocks.end());
   EXPECT_EQ(*(block_chart + 1),
             "  2026-12-20 14:06 |\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u258C           |   43 %");
@@ -124,6 +126,34 @@ TEST_F(HistoryReport, ShowsTenMostMissedWordsAndSaysWhenThereIsNoHistory) {
   ASSERT_EQ(out.end() - most, 12);  // the title, the header and ten words
   EXPECT_EQ(*(most + 2), "  w112               12      0");
   EXPECT_EQ(*(most + 11), "  w103                3      0");
+}
+
+TEST_F(HistoryReport, ASessionLeftEarlySaysSoAndOneSessionIsOne) {
+  // Three words chosen, one answered right, then Q.
+  HistoryRows rows;
+  rows.sessions = {{1, k20261220At1403, 3, "", ""}};
+  rows.answers = {{1, k20261220At1403 + 5'000, "knight", "knight", true, 50}};
+  EXPECT_EQ(lines(history_listing(rows, false)),
+            (std::vector<std::string>{
+                "Sessions, newest first: words right of the words chosen, and as a per cent",
+                "  2026-12-20 14:03    1 of 3     33 %  built-in, left early after 1 answer",
+                "",
+                "The last session, per cent of the words chosen spelled right",
+                "  2026-12-20 14:03 |######+             |   33 %",
+                "",
+                "Most missed words",
+                "  none: every answer was right",
+            }));
+
+  // Left before the first answer: no answer to judge the words by.
+  rows.answers.clear();
+  rows.sessions.push_back({2, k20261220At1403 + 60'000, 2, "", ""});
+  const std::vector<std::string> out = lines(history_listing(rows, false));
+  ASSERT_EQ(out.size(), 10u);
+  EXPECT_EQ(out[1], "  2026-12-20 14:04    0 of 2      0 %  built-in, left early after 0 answers");
+  EXPECT_EQ(out[2], "  2026-12-20 14:03    0 of 3      0 %  built-in, left early after 0 answers");
+  EXPECT_EQ(out[4], "The last 2 sessions, per cent of the words chosen spelled right");
+  EXPECT_EQ(out[9], "  none: no answer was given yet");
 }
 
 // RFC 4180 fields of one CSV text.

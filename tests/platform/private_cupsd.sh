@@ -1,7 +1,9 @@
 #!/bin/sh
 # A private CUPS scheduler for the printing tests: everything lives in one
-# folder, it listens only on a Unix socket there, and its one queue hands each
-# job to a capture backend that stores the job's bytes in DIR/jobs/.
+# folder, it listens only on a Unix socket there (no TCP port, so it meets
+# no other scheduler), and its one queue hands each job to a capture backend
+# that stores the job's bytes in DIR/jobs/. It runs as whoever starts it: a
+# normal user's cupsd runs its helpers and the backend as that user.
 #
 #   private_cupsd.sh serve DIR     write the configuration and run cupsd in
 #                                  the foreground (exec: the caller's child
@@ -21,8 +23,9 @@ serve)
   mkdir -p "$dir/root" "$dir/state" "$dir/cache" "$dir/spool" "$dir/tmp" \
            "$dir/log" "$dir/jobs" "$dir/bin/backend"
   # The scheduler runs its helpers from ServerBin: borrow the system's, but
-  # keep backends private so the only device is the capture backend. A
-  # backend readable only by root is run as root, so it can write DIR/jobs.
+  # keep backends private so the only device is the capture backend. Under
+  # root a backend readable only by root is run as root (not as lp), so it
+  # can write DIR/jobs; under a normal user everything is that user's.
   for sub in daemon filter notifier monitor cgi-bin driver; do
     [ -e "/usr/lib/cups/$sub" ] && ln -sfn "/usr/lib/cups/$sub" "$dir/bin/$sub"
   done

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -89,6 +90,44 @@ TEST_F(ClosingNoticeTest, EveryLineStandsAtItsPlaceAndNothingScrolls) {
     EXPECT_EQ(h.cell(25, c).background(), 3) << "column " << c;
   }
   EXPECT_EQ(colour_run(h, 25, 35, 11, 3), 46);
+}
+
+// The words of every text line, in the places the lengths above give them.
+struct NoticeText {
+  int row;
+  int column;
+  const char* text;
+};
+
+const NoticeText kTexts[] = {
+    {2, 10, "ORTHIX is free software: you may copy it, change it,"},
+    {3, 10, "share it and even sell it under the GNU General Public"},
+    {4, 10, "License (GPL) of the Free Software Foundation: version"},
+    {5, 15, "                3 or any later."},
+    {13, 10, "Nothing to pay and nothing to sign up for: give it to"},
+    {14, 10, "anybody who wants it, with its source. ORTHIX comes with"},
+    {15, 10, "NO WARRANTY, as far as the law permits; read the whole"},
+    {16, 10, "licence for all the details: the file LICENSE of the source"},
+    {17, 10, "tree or online at https://www.gnu.org/licenses/gpl-3.0.html"},
+    {19, 12, "To get the source code,"},
+    {20, 12, "           see the manual"},
+    {21, 12, "           page orthix(6) or README"},
+};
+
+TEST_F(ClosingNoticeTest, SaysWhatIsTrueOfOrthixAndNothingOfShareware) {
+  h.host.type(" ");
+  ASSERT_TRUE(show());
+  for (const NoticeText& line : kTexts) {
+    const std::string text = line.text;
+    const int end = line.column + static_cast<int>(text.size()) - 1;
+    EXPECT_EQ(h.text(line.row, line.column, end), text) << "row " << line.row;
+    // The lengths of the table above, so the words fill their line exactly.
+    const auto fixed = std::find_if(kLines.begin(), kLines.end(),
+                                    [&](const NoticeLine& l) { return l.row == line.row; });
+    ASSERT_NE(fixed, kLines.end()) << "row " << line.row;
+    EXPECT_EQ(static_cast<int>(text.size()), fixed->length) << "row " << line.row;
+  }
+  EXPECT_EQ(untrue_claims(h), std::vector<std::string>{});
 }
 
 TEST_F(ClosingNoticeTest, OnlyTheHeadingBlinks) {

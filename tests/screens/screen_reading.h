@@ -1,8 +1,13 @@
 // Reading the fixed screens back cell by cell: where a run of one colour
-// ends, where the text of a row begins and ends.
+// ends, where the text of a row begins and ends, what the copying texts must
+// not say.
 #pragma once
 
+#include <algorithm>
+#include <cctype>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/support/program_harness.h"
 
@@ -46,6 +51,27 @@ inline bool blank_row(const ProgramHarness& h, int row, int fg, int bg, int page
 
 inline std::string repeated(int n, unsigned char code) {
   return std::string(static_cast<std::size_t>(n), static_cast<char>(code));
+}
+
+// What a page's cells say that the program must not claim of itself: the
+// shareware terms and a postal address. Each finding with its row.
+inline std::vector<std::string> untrue_claims(const ProgramHarness& h, int page = 0) {
+  static const char* const kWords[] = {"shareware", "register", "not to sell", "contribution",
+                                       "lane",      "street",   "p.o. box",    "postal"};
+  // A postcode or ZIP code: a run of four or five digits, or the letter and
+  // digit pairs of a British one.
+  static const std::regex kPostcode(R"(\b[0-9]{4,5}\b|\b[A-Za-z]{1,2}[0-9][0-9A-Za-z]? [0-9][A-Za-z]{2}\b)");
+  std::vector<std::string> found;
+  for (int r = 1; r <= 25; ++r) {
+    const std::string text = h.row(r, page);
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    for (const char* word : kWords)
+      if (lower.find(word) != std::string::npos) found.push_back("row " + std::to_string(r) + ": " + word);
+    if (std::regex_search(text, kPostcode)) found.push_back("row " + std::to_string(r) + ": a postcode: " + text);
+  }
+  return found;
 }
 
 }  // namespace orthix::testing

@@ -114,6 +114,21 @@ TEST(TitleScreenTest, DrawsTheTitleOnPageOne) {
   }
 }
 
+TEST(TitleScreenTest, TheNoticeBoxSaysOrthixIsFreeSoftware) {
+  ProgramHarness h;
+  h.host.type("x");
+  ASSERT_TRUE(h.call([&] { show_title_screen(h.console); }));
+  const char* const notice[] = {"    Free software    ", " GNU GPL v3 or later ", "copy, change, share, ",
+                                "sell; nothing to pay "};
+  for (int row = 17; row <= 20; ++row) {
+    EXPECT_EQ(h.text(row, 28, 48, 1), notice[row - 17]) << "row " << row;
+    EXPECT_EQ(colour_run(h, row, 28, 15, 1, 1), 21) << "row " << row;
+  }
+  // Both pages, cell by cell: the title as drawn and as left on view.
+  EXPECT_EQ(untrue_claims(h, 1), std::vector<std::string>{});
+  EXPECT_EQ(untrue_claims(h, 0), std::vector<std::string>{});
+}
+
 TEST(TitleScreenTest, EndsWithTheBandOnRowFourteenAndThePromptBelow) {
   ProgramHarness h;
   h.host.type("x");

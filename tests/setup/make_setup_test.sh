@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# make run, make test and make deb as a normal user on a system that lacks every package (apt-get, dpkg-query
+# make (no target), make run, make test and make deb as a normal user on a system that lacks every package (apt-get, dpkg-query
 # and sudo are stubs on PATH): each prints one line, that line installs all the target needs, then nothing is missing.
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -46,8 +46,10 @@ as_user() {
 failures=0
 fail() { echo "FAIL [$label]: $*"; failures=$((failures + 1)); }
 
-# target | set-up target it runs | sudo on PATH | a package it must name | a package it must not name
+# target (- for none) | set-up target it runs | sudo on PATH | a package it must name | a package it must not name
 cases=(
+  "-    deps      yes libncurses-dev libgtest-dev"
+  "-    deps      no  libncurses-dev libgtest-dev"
   "run  deps      yes libncurses-dev libgtest-dev"
   "run  deps      no  libncurses-dev libgtest-dev"
   "test deps-test yes libncurses-dev|libgtest-dev|cups-daemon|espeak-ng-data -"
@@ -58,11 +60,16 @@ cases=(
 for row in "${cases[@]}"; do
   read -r target setup sudo must must_not <<< "$row"
   label="make $target, sudo $sudo"
+  goal=("$target")
+  if [[ $target == - ]]; then
+    label="make, sudo $sudo"
+    goal=()
+  fi
   rm -f "$work/state/installed" "$work/state/lists" "$work/state/apt.log" "$work/bin/sudo"
   [[ $sudo == yes ]] && ln -s "$work/sudo" "$work/bin/sudo"
 
   status=0
-  output=$(as_user make "$target" 2>&1) || status=$?
+  output=$(as_user make "${goal[@]}" 2>&1) || status=$?
   [[ $status -ne 0 ]] || fail "ended with status 0"
   [[ ! -e "$work/state/apt.log" ]] || fail "ran apt-get or sudo itself: $(cat "$work/state/apt.log")"
   # Every line but make's own report of the stop.
@@ -91,4 +98,4 @@ for row in "${cases[@]}"; do
 done
 
 if [[ $failures -ne 0 ]]; then exit 1; fi
-echo "make run, make test, make deb: one complete install line each, with sudo and without"
+echo "make, make run, make test, make deb: one complete install line each, with sudo and without"

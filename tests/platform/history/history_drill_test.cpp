@@ -1,10 +1,14 @@
 // Drill sessions on the headless host recording into a real SQLite file in a
 // temporary XDG_STATE_HOME: exactly the judged answers are kept, also when the
-// session ends with Q, and the review drills exactly the words still missed.
+// session ends with Q, the review drills exactly the words still missed, and
+// reading the history leaves its folder as it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,6 +181,60 @@ TEST(HistoryDrill, TheReviewAsksTheMissedWordsUntilEachIsSpelledRightTwiceInARow
   EXPECT_TRUE(review(state, true).empty());
   auto after = review_as_own_list(read_back(state.history_file()));
   EXPECT_FALSE(std::get<std::optional<OwnWordList>>(after).has_value());
+}
+
+// The names in the history's folder.
+std::set<std::string> folder_names(const testing::TemporaryState& state) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(state.dir() + "/orthix"))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// A history of one session of two answers, its writer closed.
+void keep_a_session(HistoryDrill& d) {
+  const std::vector<std::string> words = d.next_words(2);
+  SqliteHistory log(history_path());
+  ASSERT_EQ(d.run(log, 2, {words[0], "x"}), NextStep::results);
+  EXPECT_EQ(log.finish(), std::nullopt);
+}
+
+TEST(HistoryDrill, ReadingTheHistoryLeavesItsFolderAndFileAsTheyWere) {
+  testing::TemporaryState state;
+  state.set_for_this_process();
+  HistoryDrill d(kWeekWords);
+  keep_a_session(d);
+  const std::set<std::string> closed = folder_names(state);
+  EXPECT_EQ(closed, std::set<std::string>{"history.sqlite"}) << "the writer took its log away";
+  const std::string bytes = testing::file_bytes(state.history_file());
+
+  EXPECT_EQ(read_back(state.history_file()).answers.size(), 2u);
+  EXPECT_EQ(folder_names(state), closed) << "not a file more";
+  EXPECT_EQ(testing::file_bytes(state.history_file()), bytes) << "not a byte changed";
+}
+
+TEST(HistoryDrill, ReadingWhileADrillWritesLeavesTheLogToTheDrill) {
+  testing::TemporaryState state;
+  state.set_for_this_process();
+  HistoryDrill d(kWeekWords);
+  keep_a_session(d);
+  const std::set<std::string> closed = folder_names(state);
+  {
+    SqliteHistory log(history_path());
+    ASSERT_EQ(d.run(log, 1, {"y"}), NextStep::results);
+    // The writer has the file open once the session's answer is in.
+    const auto written = [&] { return read_back(state.history_file()).answers.size() == 3; };
+    for (int tries = 0; tries < 500 && !written(); ++tries) usleep(10'000);
+    ASSERT_TRUE(written());
+    const std::set<std::string> writing = folder_names(state);
+    EXPECT_EQ(writing.count("history.sqlite-wal"), 1u);
+    EXPECT_EQ(read_back(state.history_file()).answers.size(), 3u);
+    EXPECT_EQ(folder_names(state), writing) << "the drill's log is left to it";
+    EXPECT_EQ(log.finish(), std::nullopt);
+  }
+  EXPECT_EQ(folder_names(state), closed) << "and goes when the drill is done";
+  EXPECT_EQ(read_back(state.history_file()).answers.size(), 3u);
+  EXPECT_EQ(folder_names(state), closed);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "platform/print/cups_printer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -27,7 +26,6 @@ constexpr auto kAnswerLimit = 10s;
 class CupsPrinting : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (geteuid() != 0) GTEST_SKIP() << "a private cupsd needs root";
     ASSERT_TRUE(server_.start()) << server_.log();
     ASSERT_EQ(server_.add_queue(), 0) << server_.log();
     printer_ = CupsPrinter::open_default();

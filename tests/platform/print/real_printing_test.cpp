@@ -72,7 +72,6 @@ class RealPrinting : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    if (geteuid() != 0) GTEST_SKIP() << "a private cupsd needs root";
     ASSERT_TRUE(server_.start()) << server_.log();
     ASSERT_EQ(server_.add_queue(), 0) << server_.log();
     printer_ = CupsPrinter::open_default();
@@ -199,7 +198,6 @@ bool run_session(PrinterWithEvent& printer, ProgramRecord& state) {
 bool box_was_shown(const Console& console) { return shows_not_ready(RealPrinting::row_of(console, 12, 1)); }
 
 TEST(MachinePrinter, AServerDownAtStartUpAndUpBeforeRetryPrintsTheReport) {
-  if (geteuid() != 0) GTEST_SKIP() << "a private cupsd needs root";
   PrivateCupsServer server;  // libcups points at it, but it is not running
   bool started = false;
   bool box = false;
@@ -219,7 +217,6 @@ TEST(MachinePrinter, AServerDownAtStartUpAndUpBeforeRetryPrintsTheReport) {
 }
 
 TEST(MachinePrinter, AJobRefusedAfterAReadyStatusIsRetriedOnceTheCauseIsGone) {
-  if (geteuid() != 0) GTEST_SKIP() << "a private cupsd needs root";
   PrivateCupsServer server;
   ASSERT_TRUE(server.start()) << server.log();
   ASSERT_EQ(server.add_queue(), 0) << server.log();

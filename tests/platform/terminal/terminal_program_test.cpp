@@ -20,6 +20,7 @@
 #include <string>
 
 #include "tests/platform/support/pty_terminal.h"
+#include "tests/platform/support/temporary_state.h"
 #include "tests/platform/support/xterm_colours.h"
 
 extern char** environ;
@@ -604,9 +605,18 @@ TEST(TerminalProgram, HelpVersionAndUnknownArguments) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   EXPECT_EQ(help.err, "");
 
+  // The one version: the package's, as its changelog's first line gives it.
+  std::ifstream changelog(std::string(ORTHIX_SOURCE_DIR) + "/debian/changelog");
+  std::string first_line;
+  ASSERT_TRUE(std::getline(changelog, first_line));
+  const std::size_t open = first_line.find('(');
+  const std::size_t close = first_line.find(')');
+  ASSERT_TRUE(open != std::string::npos && close != std::string::npos && open < close) << first_line;
+  const std::string package_version = first_line.substr(open + 1, close - open - 1);
+  EXPECT_EQ(package_version, "1.2.0");
   const Outcome version = run_without_terminal({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, std::string("orthix ") + ORTHIX_VERSION + "\n");
+  EXPECT_EQ(version.out, "orthix " + package_version + "\n");
 
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--frobnicate"}, {"words.txt"}, {"--help", "x"}}) {
@@ -615,6 +625,29 @@ TEST(TerminalProgram, HelpVersionAndUnknownArguments) {
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << "one line: " << refused.err;
   }
+}
+
+// With no history yet --review and --history say so and end with 0, and
+// neither makes a file.
+TEST(TerminalProgram, ReviewAndHistoryWithNoHistorySaySoAndMakeNothing) {
+  const TemporaryState state;
+  const char* saved = std::getenv("XDG_STATE_HOME");
+  const std::string before = saved != nullptr ? saved : "";
+  state.set_for_this_process();
+  const Outcome review = run_without_terminal({"--review"});
+  const Outcome history = run_without_terminal({"--history"});
+  if (saved != nullptr) {
+    setenv("XDG_STATE_HOME", before.c_str(), 1);
+  } else {
+    unsetenv("XDG_STATE_HOME");
+  }
+  EXPECT_EQ(review.status, 0);
+  EXPECT_EQ(review.out, "Nothing to review: no answers are kept yet; the words missed in a drill come here.\n");
+  EXPECT_EQ(review.err, "");
+  EXPECT_EQ(history.status, 0);
+  EXPECT_EQ(history.out, "No sessions yet: every answer of a drill is kept from now on.\n");
+  EXPECT_EQ(history.err, "");
+  EXPECT_TRUE(std::filesystem::is_empty(state.dir()));
 }
 
 // An answer that cannot be written (a full disk) is a failure, said in one
