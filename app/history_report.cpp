@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <ranges>
 #include <vector>
 
 namespace orthix {
@@ -37,7 +38,7 @@ std::vector<SessionScore> scores(const HistoryRows& rows) {
 }
 
 std::string local_minute(std::int64_t ms) {
-  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  const auto seconds = static_cast<std::time_t>(ms / 1000);
   std::tm t{};
   localtime_r(&seconds, &t);
   char text[32];
@@ -46,7 +47,7 @@ std::string local_minute(std::int64_t ms) {
 }
 
 std::string utc_moment(std::int64_t ms) {
-  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  const auto seconds = static_cast<std::time_t>(ms / 1000);
   std::tm t{};
   gmtime_r(&seconds, &t);
   char text[40];
@@ -101,11 +102,11 @@ std::string history_listing(const HistoryRows& rows, bool block_characters) {
   const std::vector<SessionScore> all = scores(rows);
   char line[160];
   std::string out = "Sessions, newest first: words right of the words chosen, and as a per cent\n";
-  for (auto s = all.rbegin(); s != all.rend(); ++s) {
-    std::snprintf(line, sizeof line, "  %s  %3lld of %-3lld %4lld %%  ", local_minute(s->session->started_ms).c_str(),
-                  static_cast<long long>(s->right), static_cast<long long>(s->session->word_count),
-                  static_cast<long long>(s->percent));
-    out += line + list_title(*s->session) + left_early(*s) + "\n";
+  for (const SessionScore& s : std::views::reverse(all)) {
+    std::snprintf(line, sizeof line, "  %s  %3lld of %-3lld %4lld %%  ", local_minute(s.session->started_ms).c_str(),
+                  static_cast<long long>(s.right), static_cast<long long>(s.session->word_count),
+                  static_cast<long long>(s.percent));
+    out += line + list_title(*s.session) + left_early(s) + "\n";
   }
 
   const std::size_t charted = std::min(all.size(), kChartedSessions);
