@@ -32,7 +32,7 @@ std::set<char32_t> characters_missing(const PsfFont& vga) {
   for (int code = 0; code < 256; ++code) {
     if (is_blank_code(code)) continue;
     const char32_t c = cp437_glyph(static_cast<std::uint8_t>(code));
-    if (!fits_cell(vga) || vga.glyph_of.count(c) == 0) missing.insert(c);
+    if (!fits_cell(vga) || !vga.glyph_of.contains(c)) missing.insert(c);
   }
   return missing;
 }

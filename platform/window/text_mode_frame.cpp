@@ -55,34 +55,47 @@ double next_blink_change(const Picture& picture, double now) {
   return kForever;
 }
 
+namespace {
+
+// Whether pixel column x (0-8) of a glyph row is set: the ninth repeats the
+// eighth where the code joins its neighbour.
+bool dot_set(std::uint8_t bits, int x, bool joins) {
+  const int source = x < kGlyphWidth ? x : (joins ? kGlyphWidth - 1 : -1);
+  return source >= 0 && (bits & (0x80 >> source)) != 0;
+}
+
+// One cell's 16 rows of 9 (or 18) pixels.
+void draw_cell(const Picture& picture, const TextModeFont& font, BlinkPhases phases, int row, int column,
+               TextModeFrame& frame) {
+  const int stretch = picture.width == 40 ? 2 : 1;
+  const Cell cell = picture.cell(row, column);
+  const auto fg = static_cast<std::uint8_t>(cell.foreground());
+  const auto bg = static_cast<std::uint8_t>(cell.background());
+  const bool shown = !cell.blink() || phases.characters_on;
+  const bool joins = cell.code >= 192 && cell.code <= 223;
+  const NarrowGlyph& glyph = font.glyphs[cell.code];
+  const bool cursor_here = phases.cursor_on && picture.cursor_visible && row == picture.cursor_row &&
+                           column == picture.cursor_column;
+  const auto [cursor_first, cursor_last] = cursor_rows(picture);
+  for (int y = 0; y < kCellHeight; ++y) {
+    const std::uint8_t bits = shown ? glyph[static_cast<std::size_t>(y)] : std::uint8_t{0};
+    const bool cursor_line = cursor_here && y >= cursor_first && y <= cursor_last;
+    std::uint8_t* out = frame.data() + static_cast<std::size_t>((row - 1) * kCellHeight + y) * kFrameWidth +
+                        static_cast<std::size_t>((column - 1) * kDotsPerGlyphCell * stretch);
+    for (int x = 0; x < kDotsPerGlyphCell; ++x) {
+      const bool set = cursor_line || dot_set(bits, x, joins);
+      for (int s = 0; s < stretch; ++s) *out++ = set ? fg : bg;
+    }
+  }
+}
+
+}  // namespace
+
 void render_text_mode(const Picture& picture, const TextModeFont& font, BlinkPhases phases, TextModeFrame& frame) {
   frame.assign(static_cast<std::size_t>(kFrameWidth) * kFrameHeight, 0);
   const int columns = picture.width == 40 ? 40 : 80;
-  const int stretch = columns == 40 ? 2 : 1;
-  const auto [cursor_first, cursor_last] = cursor_rows(picture);
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= columns; ++column) {
-      const Cell cell = picture.cell(row, column);
-      const auto fg = static_cast<std::uint8_t>(cell.foreground());
-      const auto bg = static_cast<std::uint8_t>(cell.background());
-      const bool shown = !cell.blink() || phases.characters_on;
-      const bool joins = cell.code >= 192 && cell.code <= 223;
-      const NarrowGlyph& glyph = font.glyphs[cell.code];
-      const bool cursor_here = phases.cursor_on && picture.cursor_visible && row == picture.cursor_row &&
-                               column == picture.cursor_column;
-      for (int y = 0; y < kCellHeight; ++y) {
-        const std::uint8_t bits = shown ? glyph[static_cast<std::size_t>(y)] : std::uint8_t{0};
-        const bool cursor_line = cursor_here && y >= cursor_first && y <= cursor_last;
-        std::uint8_t* out = frame.data() + static_cast<std::size_t>((row - 1) * kCellHeight + y) * kFrameWidth +
-                            static_cast<std::size_t>((column - 1) * kDotsPerGlyphCell * stretch);
-        for (int x = 0; x < kDotsPerGlyphCell; ++x) {
-          const int source = x < kGlyphWidth ? x : (joins ? kGlyphWidth - 1 : -1);
-          const bool set = cursor_line || (source >= 0 && (bits & (0x80 >> source)) != 0);
-          for (int s = 0; s < stretch; ++s) *out++ = set ? fg : bg;
-        }
-      }
-    }
-  }
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= columns; ++column) draw_cell(picture, font, phases, row, column, frame);
 }
 
 }  // namespace orthix

@@ -54,7 +54,7 @@ std::map<char32_t, NarrowGlyph> read_unifont_glyphs(std::string_view hex_text, c
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
     const std::optional<char32_t> character = code_point(line.substr(0, colon));
-    if (!character || wanted.count(*character) == 0 || found.count(*character) != 0) continue;
+    if (!character || !wanted.contains(*character) || found.contains(*character)) continue;
     if (const std::optional<NarrowGlyph> glyph = narrow_glyph(line.substr(colon + 1)))
       found.emplace(*character, *glyph);
   }

@@ -8,14 +8,13 @@
 
 #include <SDL2/SDL.h>
 #include <pthread.h>
-#include <signal.h>
-#include <time.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <ctime>
 #include <deque>
@@ -54,47 +53,49 @@ sigset_t ending_signal_set() {
 // SDL2's entry points, each by its own name and type.
 struct SdlApi {
   std::unique_ptr<SharedLibrary> library;
-  decltype(&SDL_SetHint) SetHint = nullptr;
-  decltype(&SDL_Init) Init = nullptr;
-  decltype(&SDL_Quit) Quit = nullptr;
-  decltype(&SDL_GetError) GetError = nullptr;
-  decltype(&SDL_CreateWindow) CreateWindow = nullptr;
-  decltype(&SDL_DestroyWindow) DestroyWindow = nullptr;
-  decltype(&SDL_SetWindowMinimumSize) SetWindowMinimumSize = nullptr;
-  decltype(&SDL_GetWindowFlags) GetWindowFlags = nullptr;
-  decltype(&SDL_SetWindowFullscreen) SetWindowFullscreen = nullptr;
-  decltype(&SDL_CreateRenderer) CreateRenderer = nullptr;
-  decltype(&SDL_DestroyRenderer) DestroyRenderer = nullptr;
-  decltype(&SDL_GetRendererOutputSize) GetRendererOutputSize = nullptr;
-  decltype(&SDL_CreateTexture) CreateTexture = nullptr;
-  decltype(&SDL_DestroyTexture) DestroyTexture = nullptr;
-  decltype(&SDL_UpdateTexture) UpdateTexture = nullptr;
-  decltype(&SDL_SetRenderDrawColor) SetRenderDrawColor = nullptr;
-  decltype(&SDL_RenderClear) RenderClear = nullptr;
-  decltype(&SDL_RenderCopy) RenderCopy = nullptr;
-  decltype(&SDL_RenderPresent) RenderPresent = nullptr;
-  decltype(&SDL_WaitEventTimeout) WaitEventTimeout = nullptr;
-  decltype(&SDL_PollEvent) PollEvent = nullptr;
-  decltype(&SDL_PushEvent) PushEvent = nullptr;
-  decltype(&SDL_RegisterEvents) RegisterEvents = nullptr;
-  decltype(&SDL_StartTextInput) StartTextInput = nullptr;
+  decltype(&SDL_SetHint) set_hint = nullptr;
+  decltype(&SDL_Init) init = nullptr;
+  decltype(&SDL_Quit) quit = nullptr;
+  decltype(&SDL_GetError) get_error = nullptr;
+  decltype(&SDL_CreateWindow) create_window = nullptr;
+  decltype(&SDL_DestroyWindow) destroy_window = nullptr;
+  decltype(&SDL_SetWindowMinimumSize) set_window_minimum_size = nullptr;
+  decltype(&SDL_GetWindowFlags) get_window_flags = nullptr;
+  decltype(&SDL_SetWindowFullscreen) set_window_fullscreen = nullptr;
+  decltype(&SDL_CreateRenderer) create_renderer = nullptr;
+  decltype(&SDL_DestroyRenderer) destroy_renderer = nullptr;
+  decltype(&SDL_GetRendererOutputSize) get_renderer_output_size = nullptr;
+  decltype(&SDL_CreateTexture) create_texture = nullptr;
+  decltype(&SDL_DestroyTexture) destroy_texture = nullptr;
+  decltype(&SDL_UpdateTexture) update_texture = nullptr;
+  decltype(&SDL_SetRenderDrawColor) set_render_draw_color = nullptr;
+  decltype(&SDL_RenderClear) render_clear = nullptr;
+  decltype(&SDL_RenderCopy) render_copy = nullptr;
+  decltype(&SDL_RenderPresent) render_present = nullptr;
+  decltype(&SDL_WaitEventTimeout) wait_event_timeout = nullptr;
+  decltype(&SDL_PollEvent) poll_event = nullptr;
+  decltype(&SDL_PushEvent) push_event = nullptr;
+  decltype(&SDL_RegisterEvents) register_events = nullptr;
+  decltype(&SDL_StartTextInput) start_text_input = nullptr;
 
   bool load() {
     library = SharedLibrary::open("libSDL2-2.0.so.0");
     if (!library) return false;
     return library->entries(
-        std::pair{&SetHint, "SDL_SetHint"}, std::pair{&Init, "SDL_Init"}, std::pair{&Quit, "SDL_Quit"},
-        std::pair{&GetError, "SDL_GetError"}, std::pair{&CreateWindow, "SDL_CreateWindow"},
-        std::pair{&DestroyWindow, "SDL_DestroyWindow"}, std::pair{&SetWindowMinimumSize, "SDL_SetWindowMinimumSize"},
-        std::pair{&GetWindowFlags, "SDL_GetWindowFlags"}, std::pair{&SetWindowFullscreen, "SDL_SetWindowFullscreen"},
-        std::pair{&CreateRenderer, "SDL_CreateRenderer"}, std::pair{&DestroyRenderer, "SDL_DestroyRenderer"},
-        std::pair{&GetRendererOutputSize, "SDL_GetRendererOutputSize"}, std::pair{&CreateTexture, "SDL_CreateTexture"},
-        std::pair{&DestroyTexture, "SDL_DestroyTexture"}, std::pair{&UpdateTexture, "SDL_UpdateTexture"},
-        std::pair{&SetRenderDrawColor, "SDL_SetRenderDrawColor"}, std::pair{&RenderClear, "SDL_RenderClear"},
-        std::pair{&RenderCopy, "SDL_RenderCopy"}, std::pair{&RenderPresent, "SDL_RenderPresent"},
-        std::pair{&WaitEventTimeout, "SDL_WaitEventTimeout"}, std::pair{&PollEvent, "SDL_PollEvent"},
-        std::pair{&PushEvent, "SDL_PushEvent"}, std::pair{&RegisterEvents, "SDL_RegisterEvents"},
-        std::pair{&StartTextInput, "SDL_StartTextInput"});
+        std::pair{&set_hint, "SDL_SetHint"}, std::pair{&init, "SDL_Init"}, std::pair{&quit, "SDL_Quit"},
+        std::pair{&get_error, "SDL_GetError"}, std::pair{&create_window, "SDL_CreateWindow"},
+        std::pair{&destroy_window, "SDL_DestroyWindow"},
+        std::pair{&set_window_minimum_size, "SDL_SetWindowMinimumSize"},
+        std::pair{&get_window_flags, "SDL_GetWindowFlags"},
+        std::pair{&set_window_fullscreen, "SDL_SetWindowFullscreen"}, std::pair{&create_renderer, "SDL_CreateRenderer"},
+        std::pair{&destroy_renderer, "SDL_DestroyRenderer"},
+        std::pair{&get_renderer_output_size, "SDL_GetRendererOutputSize"},
+        std::pair{&create_texture, "SDL_CreateTexture"}, std::pair{&destroy_texture, "SDL_DestroyTexture"},
+        std::pair{&update_texture, "SDL_UpdateTexture"}, std::pair{&set_render_draw_color, "SDL_SetRenderDrawColor"},
+        std::pair{&render_clear, "SDL_RenderClear"}, std::pair{&render_copy, "SDL_RenderCopy"},
+        std::pair{&render_present, "SDL_RenderPresent"}, std::pair{&wait_event_timeout, "SDL_WaitEventTimeout"},
+        std::pair{&poll_event, "SDL_PollEvent"}, std::pair{&push_event, "SDL_PushEvent"},
+        std::pair{&register_events, "SDL_RegisterEvents"}, std::pair{&start_text_input, "SDL_StartTextInput"});
   }
 };
 
@@ -169,30 +170,30 @@ struct WindowHost::Window {
   std::atomic<bool> stopping{false};
 
   double now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch).count(); }
-  std::string sdl_error(const char* what) const { return std::string(what) + ": " + sdl.GetError(); }
+  std::string sdl_error(const char* what) const { return std::string(what) + ": " + sdl.get_error(); }
 
   std::optional<std::string> open() {
     if (!sdl.load()) return "SDL2 cannot be loaded (" + SharedLibrary::last_error() + "); install libsdl2-2.0-0";
     // The host takes the signals itself, and the screen saver may come on
     // while the program waits for a child to come back.
-    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    sdl.SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (sdl.Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return sdl_error("no window can be opened");
+    sdl.set_hint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.set_hint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (sdl.init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return sdl_error("no window can be opened");
     sdl_started = true;
-    window = sdl.CreateWindow("ORTHIX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth,
-                              kFrameWidth * 3 / 4, SDL_WINDOW_RESIZABLE);
+    window = sdl.create_window("ORTHIX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth,
+                               kFrameWidth * 3 / 4, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) return sdl_error("the window cannot be opened");
-    sdl.SetWindowMinimumSize(window, 320, 240);
-    renderer = sdl.CreateRenderer(window, -1, 0);
+    sdl.set_window_minimum_size(window, 320, 240);
+    renderer = sdl.create_renderer(window, -1, 0);
     if (renderer == nullptr) return sdl_error("the window cannot be drawn in");
-    signal_event = sdl.RegisterEvents(1);
+    signal_event = sdl.register_events(1);
     if (signal_event == static_cast<std::uint32_t>(-1)) return sdl_error("the window's events");
-    sdl.StartTextInput();
+    sdl.start_text_input();
     signal_taker = std::thread([this] { take_signals(); });
     return std::nullopt;
   }
 
-  void take_signals() {
+  void take_signals() const {
     const sigset_t set = ending_signal_set();
     for (;;) {
       int s = 0;
@@ -201,7 +202,7 @@ struct WindowHost::Window {
       SDL_Event event{};
       event.type = signal_event;
       event.user.code = s;
-      sdl.PushEvent(&event);
+      sdl.push_event(&event);
     }
   }
 
@@ -211,13 +212,13 @@ struct WindowHost::Window {
       pthread_kill(signal_taker.native_handle(), SIGUSR2);
       signal_taker.join();
     }
-    if (texture != nullptr) sdl.DestroyTexture(texture);
-    if (renderer != nullptr) sdl.DestroyRenderer(renderer);
-    if (window != nullptr) sdl.DestroyWindow(window);
+    if (texture != nullptr) sdl.destroy_texture(texture);
+    if (renderer != nullptr) sdl.destroy_renderer(renderer);
+    if (window != nullptr) sdl.destroy_window(window);
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
-    if (sdl_started) sdl.Quit();
+    if (sdl_started) sdl.quit();
     sdl_started = false;
   }
 
@@ -226,14 +227,15 @@ struct WindowHost::Window {
     if (!have_picture || window == nullptr) return;
     const BlinkPhases phases = blink_phases_at(t);
     if (!must_draw && phases == drawn_phases) return;
-    int width = 0, height = 0;
-    if (sdl.GetRendererOutputSize(renderer, &width, &height) != 0) return;
+    int width = 0;
+    int height = 0;
+    if (sdl.get_renderer_output_size(renderer, &width, &height) != 0) return;
     const PixelRect rect = letterbox(width, height);
     if (rect.width <= 0 || rect.height <= 0) return;
     if (texture == nullptr || rect.width != texture_rect.width || rect.height != texture_rect.height) {
-      if (texture != nullptr) sdl.DestroyTexture(texture);
-      texture = sdl.CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.width,
-                                  rect.height);
+      if (texture != nullptr) sdl.destroy_texture(texture);
+      texture = sdl.create_texture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.width,
+                                   rect.height);
       if (texture == nullptr) return;
     }
     texture_rect = rect;
@@ -241,19 +243,19 @@ struct WindowHost::Window {
     const std::vector<std::uint8_t> scaled = scale_nearest(frame, kFrameWidth, kFrameHeight, rect.width, rect.height);
     argb.resize(scaled.size());
     std::transform(scaled.begin(), scaled.end(), argb.begin(), [](std::uint8_t c) { return kPcArgb[c & 0x0F]; });
-    sdl.UpdateTexture(texture, nullptr, argb.data(), rect.width * static_cast<int>(sizeof(std::uint32_t)));
-    sdl.SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    sdl.RenderClear(renderer);
+    sdl.update_texture(texture, nullptr, argb.data(), rect.width * static_cast<int>(sizeof(std::uint32_t)));
+    sdl.set_render_draw_color(renderer, 0, 0, 0, 255);
+    sdl.render_clear(renderer);
     const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
-    sdl.RenderCopy(renderer, texture, nullptr, &target);
-    sdl.RenderPresent(renderer);
+    sdl.render_copy(renderer, texture, nullptr, &target);
+    sdl.render_present(renderer);
     drawn_phases = phases;
     must_draw = false;
   }
 
   void toggle_full_screen() {
-    const bool full = (sdl.GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    sdl.SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = (sdl.get_window_flags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    sdl.set_window_fullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     must_draw = true;
   }
 
@@ -317,9 +319,9 @@ struct WindowHost::Window {
     int timeout = -1;
     if (std::isfinite(seconds)) timeout = static_cast<int>(std::min(std::ceil(std::max(seconds, 0.0) * 1000), 6e8));
     SDL_Event event{};
-    if (sdl.WaitEventTimeout(&event, timeout) == 0) return;
+    if (sdl.wait_event_timeout(&event, timeout) == 0) return;
     take_event(event);
-    while (sdl.PollEvent(&event) != 0) take_event(event);
+    while (sdl.poll_event(&event) != 0) take_event(event);
   }
 };
 
@@ -367,7 +369,8 @@ std::optional<KeyPress> WindowHost::read_key(double deadline) {
     const double t = now();
     window_->draw(t);
     if (looked && t >= deadline) return std::nullopt;
-    const double wake = std::min(deadline, window_->have_picture ? next_blink_change(window_->picture, t) : kForever);
+    double wake = deadline;
+    if (window_->have_picture) wake = std::min(wake, next_blink_change(window_->picture, t));
     window_->wait(wake - t);
     looked = true;
   }

@@ -59,6 +59,28 @@ std::optional<std::uint8_t> function_key_scan(WindowKey key) {
   return std::nullopt;
 }
 
+// Ctrl or Alt with a key of the typing area; its text is never typed.
+KeyMeaning combination(const WindowKeyDown& down) {
+  std::optional<std::uint8_t> code;
+  if (down.ctrl && !down.alt) {
+    code = control_code(down.character);
+    return KeyMeaning{code ? std::optional<KeyPress>(KeyPress::character(*code)) : std::nullopt, false, true};
+  }
+  code = alt_scan_code(down.character);
+  return KeyMeaning{code ? std::optional<KeyPress>(KeyPress::special(*code)) : std::nullopt, false, true};
+}
+
+// The cursor and editing keys; Alt with them gives nothing on the PC.
+KeyMeaning moving_key(const WindowKeyDown& down) {
+  for (const MovingKey& k : kMovingKeys) {
+    if (k.key != down.key) continue;
+    if (down.alt) return nothing();
+    if (down.ctrl) return k.ctrl != 0 ? press(KeyPress::special(k.ctrl)) : nothing();
+    return press(KeyPress::special(k.plain));
+  }
+  return nothing();
+}
+
 }  // namespace
 
 KeyMeaning key_meaning(const WindowKeyDown& down) {
@@ -75,14 +97,8 @@ KeyMeaning key_meaning(const WindowKeyDown& down) {
     case WindowKey::escape:
       return press(KeyPress::character(27));
     case WindowKey::character:
-      if (down.ctrl && !down.alt) {
-        const std::optional<std::uint8_t> code = control_code(down.character);
-        return KeyMeaning{code ? std::optional<KeyPress>(KeyPress::character(*code)) : std::nullopt, false, true};
-      }
-      if (down.alt && !down.ctrl) {
-        const std::optional<std::uint8_t> code = alt_scan_code(down.character);
-        return KeyMeaning{code ? std::optional<KeyPress>(KeyPress::special(*code)) : std::nullopt, false, true};
-      }
+      // Ctrl and Alt together (AltGr on some desktops) type as the text says.
+      if (down.ctrl != down.alt) return combination(down);
       return nothing();  // the character comes as text
     case WindowKey::other:
       return nothing();
@@ -94,13 +110,7 @@ KeyMeaning key_meaning(const WindowKeyDown& down) {
     if (down.shift || down.ctrl || down.alt) return nothing();
     return press(KeyPress::special(*f));
   }
-  for (const MovingKey& k : kMovingKeys) {
-    if (k.key != down.key) continue;
-    if (down.alt) return nothing();
-    if (down.ctrl) return k.ctrl != 0 ? press(KeyPress::special(k.ctrl)) : nothing();
-    return press(KeyPress::special(k.plain));
-  }
-  return nothing();
+  return moving_key(down);
 }
 
 }  // namespace orthix

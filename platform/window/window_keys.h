@@ -59,6 +59,6 @@ struct KeyMeaning {
   friend bool operator==(const KeyMeaning&, const KeyMeaning&) = default;
 };
 
-KeyMeaning key_meaning(const WindowKeyDown& press);
+KeyMeaning key_meaning(const WindowKeyDown& down);
 
 }  // namespace orthix
