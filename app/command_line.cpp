@@ -27,6 +27,8 @@ bool read_switch(std::string_view argument, CommandLine& line) {
     line.review = true;
   } else if (argument == "--no-history") {
     line.keep_history = false;
+  } else if (argument == "--window") {
+    line.window = true;
   } else {
     return false;
   }
@@ -34,7 +36,8 @@ bool read_switch(std::string_view argument, CommandLine& line) {
 }
 
 bool drill_options(const CommandLine& line) {
-  return line.words_file || line.review || !line.keep_history || line.spoken != SpokenWords::off || line.voice;
+  return line.words_file || line.review || !line.keep_history || line.spoken != SpokenWords::off || line.voice ||
+         line.window;
 }
 
 // The combinations that make no sense, or "" when the line is sound.

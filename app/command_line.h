@@ -22,6 +22,7 @@ struct CommandLine {
   bool keep_history = true;               // false with --no-history: nothing read or written
   SpokenWords spoken = SpokenWords::off;  // --say, --dictation
   std::optional<std::string> voice;       // --voice NAME: the eSpeak NG voice
+  bool window = false;                    // --window: in a window of its own, not the terminal
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: orthix [--words FILE | --review] [--no-history]\n"
-    "              [--say | --dictation] [--voice NAME]\n"
+    "              [--say | --dictation] [--voice NAME] [--window]\n"
     "       orthix --history [--csv]\n"
     "       orthix --help | --version | --print-words | --voices\n"
     "\n"
@@ -42,6 +42,9 @@ constexpr std::string_view kUsage =
     "  --voice NAME    the eSpeak NG voice for --say or --dictation (default:\n"
     "                  the locale's language when there is one, else English)\n"
     "  --voices        list the eSpeak NG voices\n"
+    "  --window        show the PC screen in a window of its own (SDL2) instead\n"
+    "                  of the terminal; Alt+Enter or F11 toggles full screen,\n"
+    "                  closing the window ends the program (answers kept)\n"
     "  --history       the sessions so far, a chart of the last 20 and the\n"
     "                  words missed most; with --csv every answer as CSV\n"
     "  --print-words   write the built-in list, one word a line\n"
@@ -52,7 +55,9 @@ constexpr std::string_view kUsage =
     "or a number and press Enter; Q on a feedback screen ends the session;\n"
     "Ctrl-C while typing ends the program at once. Spoken words are heard\n"
     "even with the sound switched off in the menu, which silences the tones.\n"
-    "It needs an interactive terminal of at least 80 x 25 characters.\n";
+    "It needs an interactive terminal of at least 80 x 25 characters, or a\n"
+    "desktop: started without a terminal while a display is there, it opens\n"
+    "its window, as the desktop menu's entry does.\n";
 
 std::string built_in_words() {
   WordList list;

@@ -8,7 +8,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -20,6 +22,7 @@
 #include "platform/print/machine_printer.h"
 #include "platform/sound/machine_speaker.h"
 #include "platform/terminal/terminal_host.h"
+#include "platform/window/window_host.h"
 #include "run/word_choice.h"
 
 namespace orthix {
@@ -31,8 +34,13 @@ std::variant<std::unique_ptr<RealRun>, RunEnding> RealRun::open(const CommandLin
   // be a failed write, not the end of the program.
   std::signal(SIGPIPE, SIG_IGN);
   reset_signal_mask_in_children();
-  TerminalHost::take_signals();
+  if (command.window) {
+    WindowHost::take_signals();
+  } else {
+    TerminalHost::take_signals();
+  }
   std::unique_ptr<RealRun> run(new RealRun);
+  run->in_window_ = command.window;
   // Neither is opened here: the sound device opens at the first tone, and
   // the printer is looked up at every test of its status.
   run->speaker_ = make_machine_speaker();
@@ -65,9 +73,21 @@ int RealRun::run(ProgramRecord& record) {
   int status = 0;
   const char* farewell = nullptr;
   try {
-    TerminalHost host(*speaker_, *printer_, voice());
+    // The one host of the run: the window asked for, else the terminal.
+    std::unique_ptr<WindowHost> window;
+    std::unique_ptr<TerminalHost> terminal;
+    Host* host = nullptr;
+    if (in_window_) {
+      auto opened = WindowHost::open(*speaker_, *printer_, voice());
+      if (const auto* problem = std::get_if<std::string>(&opened)) throw std::runtime_error(*problem);
+      window = std::move(std::get<std::unique_ptr<WindowHost>>(opened));
+      host = window.get();
+    } else {
+      terminal = std::make_unique<TerminalHost>(*speaker_, *printer_, voice());
+      host = terminal.get();
+    }
     try {
-      Console console(host);
+      Console console(*host);
       status = run_program(console, record, log());
     } catch (const ProgramExit& exit) {
       status = exit.status;
@@ -78,7 +98,8 @@ int RealRun::run(ProgramRecord& record) {
     // words already said reach the device first.
     if (spoken_) spoken_->finish();
     speaker_->drain();
-    host.restore();
+    if (terminal) terminal->restore();
+    if (window) window->restore();
     if (farewell != nullptr) std::printf("%s\n", farewell);
   } catch (const std::exception& error) {
     // The host is gone by now and the terminal given back.
@@ -92,15 +113,33 @@ int RealRun::run(ProgramRecord& record) {
   return status;
 }
 
+namespace {
+
+bool has_display() {
+  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int run_drill(const CommandLine& command) {
   ProgramRecord record;
   auto words = choose_words(command, [] { return read_history(history_path()); });
   if (const auto* ending = std::get_if<RunEnding>(&words)) return finish_with(*ending);
   record.words.own = std::move(std::get<std::optional<OwnWordList>>(words));
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)
-    return finish_with(RunEnding::refusal(1, "needs an interactive terminal on standard input and output"));
+  // Started from a desktop's launcher there is no terminal, but a display:
+  // the window opens there instead.
+  CommandLine chosen = command;
+  if (!chosen.window && (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
+    if (!has_display())
+      return finish_with(RunEnding::refusal(1, "needs an interactive terminal on standard input and output"));
+    chosen.window = true;
+  }
   record.spoken = command.spoken;
-  auto opened = RealRun::open(command);
+  auto opened = RealRun::open(chosen);
   if (const auto* ending = std::get_if<RunEnding>(&opened)) return finish_with(*ending);
   return std::get<std::unique_ptr<RealRun>>(opened)->run(record);
 }

@@ -26,8 +26,8 @@ class RealRun {
   // Takes the process's signals first, before any part can start a thread.
   static std::variant<std::unique_ptr<RealRun>, RunEnding> open(const CommandLine& command);
 
-  // The program on the terminal from the title to the way out: the sound
-  // already handed over plays out, the terminal is given back, then the
+  // The program on the terminal (or in its window) from the title to the way
+  // out: the sound already handed over plays out, the terminal is given back, then the
   // farewell and the history's word are written. The exit status.
   int run(ProgramRecord& record);
 
@@ -43,6 +43,7 @@ class RealRun {
   // kept whole.
   void report_history();
 
+  bool in_window_ = false;  // the window host rather than the terminal's
   // Declared in the order they are opened; the host comes last, in run().
   std::unique_ptr<SpeakerOnDemand> speaker_;  // opens the sound device at the first sound
   std::unique_ptr<EspeakVoice> spoken_;       // only for --say and --dictation
@@ -53,7 +54,7 @@ class RealRun {
 };
 
 // Everything after the immediate answers: the words chosen, an interactive
-// terminal checked for, the parts opened, the program run. The exit status.
+// terminal checked for (or a display, for the window), the parts opened, the program run. The exit status.
 int run_drill(const CommandLine& command);
 
 }  // namespace orthix

@@ -66,6 +66,8 @@ declare -A library=(
   [CUPS]='^cups/'
   [SQLite]='^sqlite3\.h$'
   [eSpeak]='^espeak'
+  [SDL2]='^SDL2?/|^SDL(_[a-z0-9_]+)?\.h$'
+  [zlib]='^zlib\.h$'
 )
 
 findings=0

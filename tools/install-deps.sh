@@ -6,14 +6,16 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-dev libcups2-dev libsqlite3-dev
-  libespeak-ng-dev)
+  libespeak-ng-dev libsdl2-dev zlib1g-dev)
 # locales: the character maps and locale sources the terminal tests build a
 # Latin-1 locale from with localedef, in a folder of their own. cups-daemon:
 # the tests start a private print server of their own. espeak-ng-data: the
 # voices the speech tests synthesise with. man-db: lexgrog and man --warnings
-# on the manual page.
+# on the manual page. xvfb, libx11-dev, libxtst-dev: the window tests' own X
+# server, its pixels read back and keys pressed through XTest;
+# console-setup-linux and unifont: the window's fonts.
 test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev
-  clang-format clang-tidy espeak-ng-data man-db)
+  clang-format clang-tidy espeak-ng-data man-db xvfb libx11-dev libxtst-dev libsdl2-2.0-0 console-setup-linux unifont)
 # make deb and its install test (tools/check-package.sh). build-essential:
 # dpkg-buildpackage checks for it beside the package's own build packages.
 # licensecheck: the licence of every source file, read as Debian reads it.

@@ -16,8 +16,9 @@ std::variant<CommandLine, std::string> parse(std::vector<std::string_view> argum
 }
 
 CommandLine form(Action action, std::optional<std::string> file, bool csv, bool review, bool keep_history,
-                 SpokenWords spoken = SpokenWords::off, std::optional<std::string> voice = std::nullopt) {
-  return CommandLine{action, std::move(file), csv, review, keep_history, spoken, std::move(voice)};
+                 SpokenWords spoken = SpokenWords::off, std::optional<std::string> voice = std::nullopt,
+                 bool window = false) {
+  return CommandLine{action, std::move(file), csv, review, keep_history, spoken, std::move(voice), window};
 }
 
 TEST(CommandLine, ReadsEachForm) {
@@ -45,6 +46,9 @@ TEST(CommandLine, ReadsEachForm) {
       {{"--say", "--voice", "de"}, form(Action::run, std::nullopt, false, false, true, SpokenWords::say, "de")},
       {{"--voice=en-gb", "--dictation", "--words", "a"},
        form(Action::run, "a", false, false, true, SpokenWords::dictation, "en-gb")},
+      {{"--window"}, form(Action::run, std::nullopt, false, false, true, SpokenWords::off, std::nullopt, true)},
+      {{"--say", "--window", "--no-history"},
+       form(Action::run, std::nullopt, false, false, false, SpokenWords::say, std::nullopt, true)},
   };
   for (const Case& c : cases) {
     const auto line = parse(c.arguments);
@@ -82,6 +86,8 @@ TEST(CommandLine, RefusesTheRestInOneLine) {
       {{"--say", "--voice", "a", "--voice", "b"}, "--voice is given twice"},
       {{"--voices", "--say"}, "--help, --version, --print-words and --voices go alone"},
       {{"--history", "--dictation"}, "--history goes alone (or with --csv)"},
+      {{"--history", "--window"}, "--history goes alone (or with --csv)"},
+      {{"--window", "--help"}, "--help, --version, --print-words and --voices go alone"},
   };
   for (const Case& c : cases) {
     const auto line = parse(c.arguments);

@@ -85,6 +85,7 @@ TEST(DevicesAtUse, NeitherLibraryIsMappedAtTheMainMenuAndLibasoundIsAfterATone) 
   ASSERT_NE(at_menu.find("libncursesw"), std::string::npos) << "the maps are read";
   EXPECT_EQ(at_menu.find("libasound"), std::string::npos);
   EXPECT_EQ(at_menu.find("libcups"), std::string::npos);
+  EXPECT_EQ(at_menu.find("libSDL2"), std::string::npos) << "a terminal run never loads the window's library";
   t.send("2\r");
   ASSERT_TRUE(t.wait_for([&] { return t.shows("Sound ON (default)"); }, 10));
   t.send("\r");
@@ -92,6 +93,7 @@ TEST(DevicesAtUse, NeitherLibraryIsMappedAtTheMainMenuAndLibasoundIsAfterATone) 
   const std::string after_tone = maps_of(t.pid());
   EXPECT_NE(after_tone.find("libasound.so.2"), std::string::npos);
   EXPECT_EQ(after_tone.find("libcups"), std::string::npos);
+  EXPECT_EQ(after_tone.find("libSDL2"), std::string::npos);
   t.signal(SIGTERM);
   EXPECT_EQ(t.wait_exit(10), 128 + SIGTERM);
 }

@@ -1,0 +1,45 @@
+// The scaling works in whole numbers: (2x + 1) * source / (2 * target) is
+// the source pixel under a target pixel's centre, with no rounding drift
+// across a row.
+#include "platform/window/letterbox.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace orthix {
+namespace {
+
+constexpr int kPictureWidth = 720;
+
+}  // namespace
+
+PixelRect letterbox(int window_width, int window_height) {
+  if (window_width <= 0 || window_height <= 0) return {};
+  // Widest first: as wide as the window, unless that is too tall for it.
+  long long width = window_width;
+  if (width * 3 > static_cast<long long>(window_height) * 4) width = static_cast<long long>(window_height) * 4 / 3;
+  const long long whole = width / kPictureWidth * kPictureWidth;
+  if (whole > 0 && (width - whole) * 8 < width) width = whole;
+  const long long height = std::min<long long>(window_height, (width * 3 + 2) / 4);
+  return PixelRect{static_cast<int>((window_width - width) / 2), static_cast<int>((window_height - height) / 2),
+                   static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::vector<std::uint8_t> scale_nearest(const std::vector<std::uint8_t>& picture, int picture_width, int picture_height,
+                                        int width, int height) {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(std::max(width, 0)) *
+                                static_cast<std::size_t>(std::max(height, 0)));
+  if (width <= 0 || height <= 0) return out;
+  std::vector<int> source_x(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x)
+    source_x[static_cast<std::size_t>(x)] = static_cast<int>((2LL * x + 1) * picture_width / (2LL * width));
+  std::size_t at = 0;
+  for (int y = 0; y < height; ++y) {
+    const auto source_y = static_cast<std::size_t>((2LL * y + 1) * picture_height / (2LL * height));
+    const std::uint8_t* row = picture.data() + source_y * static_cast<std::size_t>(picture_width);
+    for (int x = 0; x < width; ++x) out[at++] = row[source_x[static_cast<std::size_t>(x)]];
+  }
+  return out;
+}
+
+}  // namespace orthix

@@ -1,0 +1,30 @@
+// Where the 720 x 400 picture goes in a window of any size: the largest
+// rectangle of a PC monitor's 4:3 shape that fits, centred, black around it,
+// and the picture scaled into it pixel by pixel (each window pixel takes the
+// nearest picture pixel, so every one is one of the 16 colours). Pure.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace orthix {
+
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// The 4:3 rectangle for a window of this many pixels; a width that is a
+// whole multiple of 720 is taken when it costs less than an eighth of the
+// width, so each picture column is equally wide.
+PixelRect letterbox(int window_width, int window_height);
+
+// The picture (width x height colour numbers) scaled to width x height of
+// the rectangle: pixel (x, y) is the picture's pixel under its centre.
+std::vector<std::uint8_t> scale_nearest(const std::vector<std::uint8_t>& picture, int picture_width, int picture_height,
+                                        int width, int height);
+
+}  // namespace orthix

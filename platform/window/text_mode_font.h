@@ -1,0 +1,43 @@
+// The 256 glyphs of code page 437 as the window draws them, 8 x 16 pixels
+// each: taken from a VGA console font by the characters its Unicode table
+// names, and from GNU Unifont for any the console font lacks. Lives the
+// whole run once loaded.
+#pragma once
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "platform/window/psf_font.h"
+#include "platform/window/unifont_hex.h"
+
+namespace orthix {
+
+inline constexpr int kGlyphWidth = 8;
+inline constexpr int kGlyphHeight = 16;
+
+struct TextModeFont {
+  std::array<NarrowGlyph, 256> glyphs{};
+};
+
+// Where Debian puts the two fonts (console-setup-linux and unifont).
+inline constexpr const char* kVgaFontPath = "/usr/share/consolefonts/Uni2-VGA16.psf.gz";
+inline constexpr const char* kUnifontPath = "/usr/share/unifont/unifont.hex";
+
+// The characters of the code page (blanks aside) that an 8 x 16 console
+// font has no glyph for; all of them when it is not 8 x 16.
+std::set<char32_t> characters_missing(const PsfFont& vga);
+
+// The code page's glyphs from the console font and the fallback glyphs; one
+// line naming a character neither has.
+std::variant<TextModeFont, std::string> make_text_mode_font(const PsfFont& vga,
+                                                            const std::map<char32_t, NarrowGlyph>& fallback);
+
+// Both fonts read from their files (Unifont only when the console font
+// lacks a character); one line saying what is missing or damaged.
+std::variant<TextModeFont, std::string> load_text_mode_font(const std::string& vga_path = kVgaFontPath,
+                                                            const std::string& unifont_path = kUnifontPath);
+
+}  // namespace orthix

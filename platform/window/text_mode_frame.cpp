@@ -1,0 +1,101 @@
+// The ninth pixel column of a cell is the background, except for the line
+// drawing codes 192-223, whose eighth column carries on into it so that
+// horizontal rules and frames join from cell to cell. The cursor's shape is
+// given in scan lines of an 8-line cell; each is two pixel rows here.
+#include "platform/window/text_mode_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "console/host.h"
+
+namespace orthix {
+namespace {
+
+constexpr int kDotsPerGlyphCell = 9;
+
+bool phase_on(double now, double phase_seconds) {
+  return static_cast<long long>(std::floor(now / phase_seconds)) % 2 == 0;
+}
+
+double next_multiple(double now, double phase_seconds) { return (std::floor(now / phase_seconds) + 1) * phase_seconds; }
+
+bool has_blinking_cell(const Picture& picture) {
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= picture.width; ++column)
+      if (picture.cell(row, column).blink()) return true;
+  return false;
+}
+
+// The pixel rows the cursor covers, or an empty range.
+std::pair<int, int> cursor_rows(const Picture& picture) {
+  if (!picture.cursor_visible) return {0, -1};
+  const int start = picture.cursor_shape.start;
+  const int stop = std::min(picture.cursor_shape.stop, 7);
+  if (start > stop) return {0, -1};
+  return {2 * start, 2 * stop + 1};
+}
+
+bool cursor_on_screen(const Picture& picture) {
+  const auto [first, last] = cursor_rows(picture);
+  return first <= last && picture.cursor_row >= 1 && picture.cursor_row <= kRows && picture.cursor_column >= 1 &&
+         picture.cursor_column <= picture.width;
+}
+
+}  // namespace
+
+BlinkPhases blink_phases_at(double now) {
+  return BlinkPhases{phase_on(now, kCharacterPhaseSeconds), phase_on(now, kCursorPhaseSeconds)};
+}
+
+double next_blink_change(const Picture& picture, double now) {
+  if (cursor_on_screen(picture)) return next_multiple(now, kCursorPhaseSeconds);
+  if (has_blinking_cell(picture)) return next_multiple(now, kCharacterPhaseSeconds);
+  return kForever;
+}
+
+namespace {
+
+// Whether pixel column x (0-8) of a glyph row is set: the ninth repeats the
+// eighth where the code joins its neighbour.
+bool dot_set(std::uint8_t bits, int x, bool joins) {
+  const int source = x < kGlyphWidth ? x : (joins ? kGlyphWidth - 1 : -1);
+  return source >= 0 && (bits & (0x80 >> source)) != 0;
+}
+
+// One cell's 16 rows of 9 (or 18) pixels.
+void draw_cell(const Picture& picture, const TextModeFont& font, BlinkPhases phases, int row, int column,
+               TextModeFrame& frame) {
+  const int stretch = picture.width == 40 ? 2 : 1;
+  const Cell cell = picture.cell(row, column);
+  const auto fg = static_cast<std::uint8_t>(cell.foreground());
+  const auto bg = static_cast<std::uint8_t>(cell.background());
+  const bool shown = !cell.blink() || phases.characters_on;
+  const bool joins = cell.code >= 192 && cell.code <= 223;
+  const NarrowGlyph& glyph = font.glyphs[cell.code];
+  const bool cursor_here = phases.cursor_on && picture.cursor_visible && row == picture.cursor_row &&
+                           column == picture.cursor_column;
+  const auto [cursor_first, cursor_last] = cursor_rows(picture);
+  for (int y = 0; y < kCellHeight; ++y) {
+    const std::uint8_t bits = shown ? glyph[static_cast<std::size_t>(y)] : std::uint8_t{0};
+    const bool cursor_line = cursor_here && y >= cursor_first && y <= cursor_last;
+    std::uint8_t* out = frame.data() + static_cast<std::size_t>((row - 1) * kCellHeight + y) * kFrameWidth +
+                        static_cast<std::size_t>((column - 1) * kDotsPerGlyphCell * stretch);
+    for (int x = 0; x < kDotsPerGlyphCell; ++x) {
+      const bool set = cursor_line || dot_set(bits, x, joins);
+      for (int s = 0; s < stretch; ++s) *out++ = set ? fg : bg;
+    }
+  }
+}
+
+}  // namespace
+
+void render_text_mode(const Picture& picture, const TextModeFont& font, BlinkPhases phases, TextModeFrame& frame) {
+  frame.assign(static_cast<std::size_t>(kFrameWidth) * kFrameHeight, 0);
+  const int columns = picture.width == 40 ? 40 : 80;
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= columns; ++column) draw_cell(picture, font, phases, row, column, frame);
+}
+
+}  // namespace orthix

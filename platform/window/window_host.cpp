@@ -1,0 +1,405 @@
+// SDL2 is opened here and nowhere else, at the first window: its entry
+// points are looked up in libSDL2-2.0.so.0, its header gives their types.
+// The window draws only when what it shows changes (a new picture, a blink
+// phase, a resize or an exposure) and otherwise sleeps in SDL's event wait
+// until a key, a window event, a signal, the next blink phase or the
+// program's deadline.
+#include "platform/window/window_host.h"
+
+#include <SDL2/SDL.h>
+#include <pthread.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
+#include <deque>
+#include <thread>
+
+#include "console/cp437_table.h"
+#include "console/program_exit.h"
+#include "console/utf8.h"
+#include "platform/shared_library.h"
+#include "platform/window/letterbox.h"
+#include "platform/window/text_mode_font.h"
+#include "platform/window/text_mode_frame.h"
+#include "platform/window/window_keys.h"
+
+namespace orthix {
+namespace {
+
+// The signals whose default action ends the process (but the crash signals
+// and SIGPIPE, which is ignored); each ends the program with 128 + its number.
+constexpr std::array<int, 14> kEndingSignals = {SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,   SIGUSR2, SIGALRM,
+                                                SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT, SIGXCPU, SIGXFSZ};
+// Closing the window is a hang-up, as closing a terminal is.
+constexpr int kClosedStatus = 128 + SIGHUP;
+
+// The PC's bell: a short beep of the speaker.
+constexpr int kBellFrequency = 800;
+constexpr double kBellSeconds = 0.1;
+
+sigset_t ending_signal_set() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : kEndingSignals) sigaddset(&set, s);
+  return set;
+}
+
+// SDL2's entry points, each by its own name and type.
+struct SdlApi {
+  std::unique_ptr<SharedLibrary> library;
+  decltype(&SDL_SetHint) set_hint = nullptr;
+  decltype(&SDL_Init) init = nullptr;
+  decltype(&SDL_Quit) quit = nullptr;
+  decltype(&SDL_GetError) get_error = nullptr;
+  decltype(&SDL_CreateWindow) create_window = nullptr;
+  decltype(&SDL_DestroyWindow) destroy_window = nullptr;
+  decltype(&SDL_SetWindowMinimumSize) set_window_minimum_size = nullptr;
+  decltype(&SDL_GetWindowFlags) get_window_flags = nullptr;
+  decltype(&SDL_SetWindowFullscreen) set_window_fullscreen = nullptr;
+  decltype(&SDL_CreateRenderer) create_renderer = nullptr;
+  decltype(&SDL_DestroyRenderer) destroy_renderer = nullptr;
+  decltype(&SDL_GetRendererOutputSize) get_renderer_output_size = nullptr;
+  decltype(&SDL_CreateTexture) create_texture = nullptr;
+  decltype(&SDL_DestroyTexture) destroy_texture = nullptr;
+  decltype(&SDL_UpdateTexture) update_texture = nullptr;
+  decltype(&SDL_SetRenderDrawColor) set_render_draw_color = nullptr;
+  decltype(&SDL_RenderClear) render_clear = nullptr;
+  decltype(&SDL_RenderCopy) render_copy = nullptr;
+  decltype(&SDL_RenderPresent) render_present = nullptr;
+  decltype(&SDL_WaitEventTimeout) wait_event_timeout = nullptr;
+  decltype(&SDL_PollEvent) poll_event = nullptr;
+  decltype(&SDL_PushEvent) push_event = nullptr;
+  decltype(&SDL_RegisterEvents) register_events = nullptr;
+  decltype(&SDL_StartTextInput) start_text_input = nullptr;
+
+  bool load() {
+    library = SharedLibrary::open("libSDL2-2.0.so.0");
+    if (!library) return false;
+    return library->entries(
+        std::pair{&set_hint, "SDL_SetHint"}, std::pair{&init, "SDL_Init"}, std::pair{&quit, "SDL_Quit"},
+        std::pair{&get_error, "SDL_GetError"}, std::pair{&create_window, "SDL_CreateWindow"},
+        std::pair{&destroy_window, "SDL_DestroyWindow"},
+        std::pair{&set_window_minimum_size, "SDL_SetWindowMinimumSize"},
+        std::pair{&get_window_flags, "SDL_GetWindowFlags"},
+        std::pair{&set_window_fullscreen, "SDL_SetWindowFullscreen"}, std::pair{&create_renderer, "SDL_CreateRenderer"},
+        std::pair{&destroy_renderer, "SDL_DestroyRenderer"},
+        std::pair{&get_renderer_output_size, "SDL_GetRendererOutputSize"},
+        std::pair{&create_texture, "SDL_CreateTexture"}, std::pair{&destroy_texture, "SDL_DestroyTexture"},
+        std::pair{&update_texture, "SDL_UpdateTexture"}, std::pair{&set_render_draw_color, "SDL_SetRenderDrawColor"},
+        std::pair{&render_clear, "SDL_RenderClear"}, std::pair{&render_copy, "SDL_RenderCopy"},
+        std::pair{&render_present, "SDL_RenderPresent"}, std::pair{&wait_event_timeout, "SDL_WaitEventTimeout"},
+        std::pair{&poll_event, "SDL_PollEvent"}, std::pair{&push_event, "SDL_PushEvent"},
+        std::pair{&register_events, "SDL_RegisterEvents"}, std::pair{&start_text_input, "SDL_StartTextInput"});
+  }
+};
+
+// The 16 colours as the PC's DAC gave them, as 0xAARRGGBB.
+// clang-format off
+constexpr std::array<std::uint32_t, 16> kPcArgb = {
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
+    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
+};
+// clang-format on
+
+WindowKey window_key(SDL_Keycode sym) {
+  switch (sym) {
+    // clang-format off
+    case SDLK_RETURN: case SDLK_KP_ENTER: return WindowKey::enter;
+    case SDLK_BACKSPACE: return WindowKey::backspace;
+    case SDLK_TAB: return WindowKey::tab;
+    case SDLK_ESCAPE: return WindowKey::escape;
+    case SDLK_UP: return WindowKey::up;
+    case SDLK_DOWN: return WindowKey::down;
+    case SDLK_LEFT: return WindowKey::left;
+    case SDLK_RIGHT: return WindowKey::right;
+    case SDLK_HOME: return WindowKey::home;
+    case SDLK_END: return WindowKey::end;
+    case SDLK_PAGEUP: return WindowKey::page_up;
+    case SDLK_PAGEDOWN: return WindowKey::page_down;
+    case SDLK_INSERT: return WindowKey::insert;
+    case SDLK_DELETE: return WindowKey::del;
+    case SDLK_F1: return WindowKey::f1;
+    case SDLK_F2: return WindowKey::f2;
+    case SDLK_F3: return WindowKey::f3;
+    case SDLK_F4: return WindowKey::f4;
+    case SDLK_F5: return WindowKey::f5;
+    case SDLK_F6: return WindowKey::f6;
+    case SDLK_F7: return WindowKey::f7;
+    case SDLK_F8: return WindowKey::f8;
+    case SDLK_F9: return WindowKey::f9;
+    case SDLK_F10: return WindowKey::f10;
+    case SDLK_F11: return WindowKey::f11;
+    case SDLK_F12: return WindowKey::f12;
+    // clang-format on
+    default:
+      return sym >= 0x20 && sym < 0x7F ? WindowKey::character : WindowKey::other;
+  }
+}
+
+}  // namespace
+
+struct WindowHost::Window {
+  SdlApi sdl;
+  bool sdl_started = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  PixelRect texture_rect{};
+  std::uint32_t signal_event = 0;
+  TextModeFont font;
+  std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
+
+  Picture picture{};
+  bool have_picture = false;
+  bool must_draw = true;
+  BlinkPhases drawn_phases{};
+  TextModeFrame frame;
+  std::vector<std::uint32_t> argb;
+
+  std::deque<KeyPress> keys;
+  bool drop_text = false;  // the last key press was a Ctrl or Alt combination
+
+  // The thread that takes the ending signals and hands them to the queue.
+  std::thread signal_taker;
+  std::atomic<bool> stopping{false};
+
+  double now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch).count(); }
+  std::string sdl_error(const char* what) const { return std::string(what) + ": " + sdl.get_error(); }
+
+  std::optional<std::string> open() {
+    if (!sdl.load()) return "SDL2 cannot be loaded (" + SharedLibrary::last_error() + "); install libsdl2-2.0-0";
+    // The host takes the signals itself, and the screen saver may come on
+    // while the program waits for a child to come back.
+    sdl.set_hint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.set_hint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (sdl.init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return sdl_error("no window can be opened");
+    sdl_started = true;
+    window = sdl.create_window("ORTHIX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth,
+                               kFrameWidth * 3 / 4, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) return sdl_error("the window cannot be opened");
+    sdl.set_window_minimum_size(window, 320, 240);
+    renderer = sdl.create_renderer(window, -1, 0);
+    if (renderer == nullptr) return sdl_error("the window cannot be drawn in");
+    signal_event = sdl.register_events(1);
+    if (signal_event == static_cast<std::uint32_t>(-1)) return sdl_error("the window's events");
+    sdl.start_text_input();
+    signal_taker = std::thread([this] { take_signals(); });
+    return std::nullopt;
+  }
+
+  void take_signals() const {
+    const sigset_t set = ending_signal_set();
+    for (;;) {
+      int s = 0;
+      if (sigwait(&set, &s) != 0) continue;
+      if (stopping.load()) return;
+      SDL_Event event{};
+      event.type = signal_event;
+      event.user.code = s;
+      sdl.push_event(&event);
+    }
+  }
+
+  void close() {
+    if (signal_taker.joinable()) {
+      stopping.store(true);
+      pthread_kill(signal_taker.native_handle(), SIGUSR2);
+      signal_taker.join();
+    }
+    if (texture != nullptr) sdl.destroy_texture(texture);
+    if (renderer != nullptr) sdl.destroy_renderer(renderer);
+    if (window != nullptr) sdl.destroy_window(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    if (sdl_started) sdl.quit();
+    sdl_started = false;
+  }
+
+  // Draws the picture if what the window shows would change.
+  void draw(double t) {
+    if (!have_picture || window == nullptr) return;
+    const BlinkPhases phases = blink_phases_at(t);
+    if (!must_draw && phases == drawn_phases) return;
+    int width = 0;
+    int height = 0;
+    if (sdl.get_renderer_output_size(renderer, &width, &height) != 0) return;
+    const PixelRect rect = letterbox(width, height);
+    if (rect.width <= 0 || rect.height <= 0) return;
+    if (texture == nullptr || rect.width != texture_rect.width || rect.height != texture_rect.height) {
+      if (texture != nullptr) sdl.destroy_texture(texture);
+      texture = sdl.create_texture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.width,
+                                   rect.height);
+      if (texture == nullptr) return;
+    }
+    texture_rect = rect;
+    render_text_mode(picture, font, phases, frame);
+    const std::vector<std::uint8_t> scaled = scale_nearest(frame, kFrameWidth, kFrameHeight, rect.width, rect.height);
+    argb.resize(scaled.size());
+    std::transform(scaled.begin(), scaled.end(), argb.begin(), [](std::uint8_t c) { return kPcArgb[c & 0x0F]; });
+    sdl.update_texture(texture, nullptr, argb.data(), rect.width * static_cast<int>(sizeof(std::uint32_t)));
+    sdl.set_render_draw_color(renderer, 0, 0, 0, 255);
+    sdl.render_clear(renderer);
+    const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
+    sdl.render_copy(renderer, texture, nullptr, &target);
+    sdl.render_present(renderer);
+    drawn_phases = phases;
+    must_draw = false;
+  }
+
+  void toggle_full_screen() {
+    const bool full = (sdl.get_window_flags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    sdl.set_window_fullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    must_draw = true;
+  }
+
+  void take_text(const char* text) {
+    std::string_view rest(text);
+    while (!rest.empty()) {
+      const Utf8Sequence s = decode_utf8(rest);
+      if (s.length == 0) break;
+      rest.remove_prefix(s.length);
+      if (s.status != Utf8Sequence::Status::complete) continue;
+      if (s.character >= 0x20 && s.character < 0x7F) {
+        keys.push_back(KeyPress::character(static_cast<std::uint8_t>(s.character)));
+      } else if (const std::optional<std::uint8_t> code = cp437_code_for(s.character)) {
+        keys.push_back(KeyPress::character(*code));
+      }
+    }
+  }
+
+  void take_event(const SDL_Event& event) {
+    if (event.type == signal_event) throw ProgramExit{128 + event.user.code};
+    switch (event.type) {
+      case SDL_QUIT:
+        throw ProgramExit{kClosedStatus};
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ProgramExit{kClosedStatus};
+        must_draw = true;  // resized, exposed, shown: drawn afresh
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        must_draw = true;
+        break;
+      case SDL_KEYDOWN: {
+        const SDL_Keysym& k = event.key.keysym;
+        WindowKeyDown down;
+        down.key = window_key(k.sym);
+        down.character = down.key == WindowKey::character ? static_cast<char32_t>(k.sym) : 0;
+        down.shift = (k.mod & KMOD_SHIFT) != 0;
+        down.ctrl = (k.mod & KMOD_CTRL) != 0;
+        down.alt = (k.mod & KMOD_LALT) != 0;
+        const KeyMeaning meaning = key_meaning(down);
+        drop_text = meaning.drop_text;
+        if (meaning.toggle_full_screen && event.key.repeat == 0) toggle_full_screen();
+        if (meaning.key) keys.push_back(*meaning.key);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        if (drop_text) {
+          drop_text = false;
+        } else {
+          take_text(event.text.text);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Waits up to the seconds given (infinite: no limit) and takes in every
+  // event that came.
+  void wait(double seconds) {
+    int timeout = -1;
+    if (std::isfinite(seconds)) timeout = static_cast<int>(std::min(std::ceil(std::max(seconds, 0.0) * 1000), 6e8));
+    SDL_Event event{};
+    if (sdl.wait_event_timeout(&event, timeout) == 0) return;
+    take_event(event);
+    while (sdl.poll_event(&event) != 0) take_event(event);
+  }
+};
+
+void WindowHost::take_signals() {
+  const sigset_t set = ending_signal_set();
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+std::variant<std::unique_ptr<WindowHost>, std::string> WindowHost::open(Speaker& speaker, Printer& printer,
+                                                                        Voice& voice) {
+  auto font = load_text_mode_font();
+  if (const auto* problem = std::get_if<std::string>(&font)) return "the screen font: " + *problem;
+  auto window = std::make_unique<Window>();
+  window->font = std::get<TextModeFont>(font);
+  if (auto problem = window->open()) {
+    window->close();
+    return *problem;
+  }
+  return std::unique_ptr<WindowHost>(new WindowHost(speaker, printer, voice, std::move(window)));
+}
+
+WindowHost::WindowHost(Speaker& speaker, Printer& printer, Voice& voice, std::unique_ptr<Window> window)
+    : window_(std::move(window)), speaker_(speaker), printer_(printer), voice_(voice) {}
+
+WindowHost::~WindowHost() { restore(); }
+
+void WindowHost::restore() { window_->close(); }
+
+void WindowHost::present(const Picture& picture) {
+  if (!window_->have_picture || !(picture == window_->picture)) window_->must_draw = true;
+  window_->picture = picture;
+  window_->have_picture = true;
+  // A burst of keys (a paste) is drawn once, when the program runs out of them.
+  if (window_->keys.empty()) window_->draw(now());
+}
+
+std::optional<KeyPress> WindowHost::read_key(double deadline) {
+  bool looked = false;
+  for (;;) {
+    if (!window_->keys.empty()) {
+      const KeyPress k = window_->keys.front();
+      window_->keys.pop_front();
+      return k;
+    }
+    const double t = now();
+    window_->draw(t);
+    if (looked && t >= deadline) return std::nullopt;
+    double wake = deadline;
+    if (window_->have_picture) wake = std::min(wake, next_blink_change(window_->picture, t));
+    window_->wait(wake - t);
+    looked = true;
+  }
+}
+
+double WindowHost::now() { return window_->now(); }
+
+TimeOfDay WindowHost::time_of_day() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  std::tm local{};
+  localtime_r(&ts.tv_sec, &local);
+  return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ts.tv_nsec / 10'000'000)};
+}
+
+// What was drawn is on view before a tone starts or a word is said.
+Speaker& WindowHost::speaker() {
+  window_->draw(now());
+  return speaker_;
+}
+
+Voice& WindowHost::voice() {
+  window_->draw(now());
+  return voice_;
+}
+
+void WindowHost::ring_bell() {
+  window_->draw(now());
+  speaker_.start_tone(kBellFrequency, kBellSeconds);
+}
+
+}  // namespace orthix

@@ -1,0 +1,208 @@
+// Xvfb picks its own free display number (-displayfd) and says it on a pipe;
+// the window is found by its title among the root's children, its pixels
+// read with XGetImage, keys pressed with XTest.
+#include "tests/platform/support/xvfb_display.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace orthix::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keep_fd) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  // The server says only which display it took (on descriptor 3); what it
+  // tries on the way there is noise.
+  if (keep_fd >= 0) {
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, keep_fd, 3);
+  }
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(error));
+  return pid;
+}
+
+}  // namespace
+
+XvfbDisplay::Program::~Program() {
+  if (pid_ > 0 && wait_exit(0) == -1) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+int XvfbDisplay::Program::wait_exit(double seconds) {
+  if (pid_ <= 0) return -1;
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    if (Clock::now() >= end) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+XvfbDisplay::XvfbDisplay(int width, int height) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe");
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  server_ = spawn({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"},
+                  {"PATH=/usr/bin:/bin"}, fds[1]);
+  close(fds[1]);
+  std::string said;
+  pollfd p{fds[0], POLLIN, 0};
+  while (said.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+    char c = 0;
+    if (read(fds[0], &c, 1) != 1) break;
+    said += c;
+  }
+  close(fds[0]);
+  if (said.empty()) throw std::runtime_error("Xvfb did not start (install xvfb)");
+  number_ = std::stoi(said);
+  display_ = XOpenDisplay(name().c_str());
+  if (display_ == nullptr) throw std::runtime_error("cannot open display " + name());
+}
+
+XvfbDisplay::~XvfbDisplay() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+}
+
+XvfbDisplay::Program XvfbDisplay::start(const std::vector<std::string>& arguments,
+                                        std::vector<std::string> environment) const {
+  std::vector<std::string> argv{ORTHIX_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  environment.push_back("DISPLAY=" + name());
+  return Program(spawn(argv, environment, -1));
+}
+
+bool XvfbDisplay::wait_for_window(double seconds) {
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < end) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) != 0) {
+      for (unsigned i = 0; i < count; ++i) {
+        char* title = nullptr;
+        XWindowAttributes a{};
+        if (XFetchName(display_, children[i], &title) != 0 && title != nullptr) {
+          const bool ours = std::strcmp(title, "ORTHIX") == 0;
+          XFree(title);
+          if (ours && XGetWindowAttributes(display_, children[i], &a) != 0 && a.map_state == IsViewable) {
+            window_ = children[i];
+          }
+        }
+      }
+      if (children != nullptr) XFree(children);
+    }
+    if (window_ != 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+XvfbDisplay::Image XvfbDisplay::window_image() {
+  XWindowAttributes a{};
+  XGetWindowAttributes(display_, window_, &a);
+  Image image;
+  XImage* x = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                        AllPlanes, ZPixmap);
+  if (x == nullptr) return image;
+  image.width = a.width;
+  image.height = a.height;
+  image.rgb.resize(static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height));
+  for (int y = 0; y < a.height; ++y)
+    for (int xx = 0; xx < a.width; ++xx)
+      image.rgb[static_cast<std::size_t>(y * a.width + xx)] = static_cast<std::uint32_t>(XGetPixel(x, xx, y) &
+                                                                                         0xFFFFFF);
+  XDestroyImage(x);
+  return image;
+}
+
+bool XvfbDisplay::wait_for_image(const std::function<bool(const Image&)>& condition, double seconds) {
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < end) {
+    if (condition(window_image())) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+void XvfbDisplay::type_key(const std::string& key, const std::vector<std::string>& modifiers) {
+  auto code = [&](const std::string& name) { return XKeysymToKeycode(display_, XStringToKeysym(name.c_str())); };
+  // The window has the keyboard without a window manager once it is focused.
+  XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+  for (const auto& m : modifiers) XTestFakeKeyEvent(display_, code(m), True, 0);
+  XTestFakeKeyEvent(display_, code(key), True, 0);
+  XTestFakeKeyEvent(display_, code(key), False, 0);
+  for (const auto& m : modifiers) XTestFakeKeyEvent(display_, code(m), False, 0);
+  XSync(display_, False);
+}
+
+void XvfbDisplay::type_text(const std::string& ascii) {
+  for (char c : ascii) {
+    if (c == ' ') {
+      type_key("space");
+    } else if (c == '\r') {
+      type_key("Return");
+    } else if (c >= 'A' && c <= 'Z') {
+      type_key(std::string(1, static_cast<char>(c - 'A' + 'a')), {"Shift_L"});
+    } else {
+      type_key(std::string(1, c));
+    }
+  }
+}
+
+void XvfbDisplay::resize_window(int width, int height) {
+  // At the corner, so the whole window stays on the screen to be read back.
+  XMoveResizeWindow(display_, window_, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display_, False);
+}
+
+void XvfbDisplay::close_window() {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window_;
+  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window_, False, NoEventMask, &e);
+  XSync(display_, False);
+}
+
+}  // namespace orthix::testing
