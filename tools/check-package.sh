@@ -53,9 +53,14 @@ mount --bind /dev/pts "$root/dev/pts"  # dpkg's log of each package's scripts ru
 printf '#!/bin/sh\nexit 101\n' > "$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 
-step "man-db in the root"
+# What a Debian system has before ORTHIX comes: man-db, and console-setup,
+# which the installer puts on every system. Its maintainer scripts make files
+# of their own (the cached keyboard and font set-up) that stay when it goes,
+# and they are not ORTHIX's to remove; the window's font is recommended from
+# it, so on a root without it the install would bring it.
+step "man-db and console-setup in the root"
 in_root apt-get update -qq
-in_root apt-get install -y -qq --no-install-recommends man-db > /dev/null
+in_root apt-get install -y -qq --no-install-recommends man-db console-setup > /dev/null
 before=$(file_list)
 
 step "apt-get install ./$(basename "$deb")"
@@ -79,7 +84,7 @@ check "man 6 orthix shows the page" grep -q "orthix - a spelling drill on the co
 sed -n '1,6p' <<< "$page" | indent
 # shellcheck disable=SC2016  # ${Status} is dpkg-query's, not the shell's
 installed() { in_root dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-for library in libasound2 libcups2 libsqlite3-0 libespeak-ng1; do
+for library in libasound2 libcups2 libsqlite3-0 libespeak-ng1 libsdl2-2.0-0 unifont; do
   check "recommended $library installed with it" installed "$library"
 done
 
