@@ -286,7 +286,7 @@ void SqliteHistory::write(const Entry& entry) {
     if (session_id_ == 0) problem_ = database_->problem();
     return;
   }
-  const JudgedAnswer& answer = std::get<JudgedAnswer>(entry.what);
+  const auto& answer = std::get<JudgedAnswer>(entry.what);
   if (session_id_ == 0) return;  // an answer outside a session is not the drill's
   const std::int64_t id = database_->insert(
       "INSERT INTO answers (session_id, answered_ms, word, typed, right, speed) VALUES (?, ?, ?, ?, ?, ?)", session_id_,

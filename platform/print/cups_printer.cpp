@@ -63,10 +63,13 @@ constexpr double kAnswerSeconds = 3.0;
 constexpr const char* kJobTitle = "ORTHIX missed words";
 
 // The program has no way to ask for a password: never prompt on the terminal.
-const char* no_password(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+const char* no_password(const char* /*prompt*/, http_t* /*http*/, const char* /*method*/, const char* /*resource*/,
+                        void* /*data*/) {
+  return nullptr;
+}
 
 // A request that is not answered in time is given up, not retried.
-int give_up(http_t*, void*) { return 0; }
+int give_up(http_t* /*http*/, void* /*data*/) { return 0; }
 
 // A connection to the server, closed when it goes out of scope.
 class Connection {
@@ -119,8 +122,8 @@ int CupsPrinter::status() {
   if (!http) return 0;
   ipp_t* request = c.ipp_new_request(IPP_OP_GET_PRINTER_ATTRIBUTES);
   c.ipp_add_string(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer_uri().c_str());
-  static const char* const wanted[] = {"printer-state", "printer-is-accepting-jobs"};
-  c.ipp_add_strings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+  static const char* const kWanted[] = {"printer-state", "printer-is-accepting-jobs"};
+  c.ipp_add_strings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
   ipp_t* response = c.do_request(http.get(), request, "/");  // takes the request
   bool ready = false;
   if (response && c.ipp_get_status_code(response) < IPP_STATUS_REDIRECTION_OTHER_SITE) {

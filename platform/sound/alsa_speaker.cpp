@@ -57,7 +57,8 @@ constexpr auto kLetGo = std::chrono::milliseconds(300);
 
 // Installed before anything is opened: ALSA would otherwise print its
 // complaints (eight lines on a machine without a sound card) onto the screen.
-void ignore_alsa_message(const char*, int, const char*, int, const char*, ...) {}
+void ignore_alsa_message(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                         const char* /*format*/, ...) {}
 
 // The entry points of libasound the speaker uses. Kept open for the rest of
 // the run: a player thread that was let go may still be inside it.
@@ -70,7 +71,8 @@ struct Alsa : EntryPoints {
   EntryPoint<decltype(&snd_pcm_get_params)> pcm_get_params{*this, "snd_pcm_get_params"};
   EntryPoint<decltype(&snd_pcm_sw_params_sizeof)> sw_params_sizeof{*this, "snd_pcm_sw_params_sizeof"};
   EntryPoint<decltype(&snd_pcm_sw_params_current)> sw_params_current{*this, "snd_pcm_sw_params_current"};
-  EntryPoint<decltype(&snd_pcm_sw_params_set_start_threshold)> sw_params_set_start_threshold{*this, "snd_pcm_sw_params_set_start_threshold"};
+  EntryPoint<decltype(&snd_pcm_sw_params_set_start_threshold)> sw_params_set_start_threshold{
+      *this, "snd_pcm_sw_params_set_start_threshold"};
   EntryPoint<decltype(&snd_pcm_sw_params)> sw_params{*this, "snd_pcm_sw_params"};
   EntryPoint<decltype(&snd_pcm_hw_params_sizeof)> hw_params_sizeof{*this, "snd_pcm_hw_params_sizeof"};
   EntryPoint<decltype(&snd_pcm_hw_params_current)> hw_params_current{*this, "snd_pcm_hw_params_current"};
@@ -139,7 +141,7 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
   }
 
   // Queued after what was handed over before, at the device's rate.
-  void play_samples(std::vector<std::int16_t> samples, unsigned rate) {
+  void play_samples(const std::vector<std::int16_t>& samples, unsigned rate) {
     auto converted = std::make_shared<const std::vector<std::int16_t>>(resample(samples, rate, rate_));
     if (converted->empty()) return;
     {
@@ -272,8 +274,8 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
         // Frame i lies in half-period floor(2 f i / rate): even halves high,
         // odd halves low. Exact integers keep the pitch true over any length.
         const std::int64_t i = first + static_cast<std::int64_t>(k);
-        const bool high = ((2 * tone.frequency * i) / rate_) % 2 == 0;
-        frames_[k] = audible ? (high ? kAmplitude : static_cast<std::int16_t>(-kAmplitude)) : 0;
+        const bool high = ((2 * static_cast<std::int64_t>(tone.frequency) * i) / rate_) % 2 == 0;
+        frames_[k] = audible ? (high ? kAmplitude : static_cast<std::int16_t>(-kAmplitude)) : std::int16_t{0};
       }
       if (!write(frames_.data(), count, silences_, generation)) return;
       first += static_cast<std::int64_t>(count);
@@ -431,7 +433,7 @@ AlsaSpeaker::~AlsaSpeaker() {
 void AlsaSpeaker::start_tone(int frequency, double seconds) { player_->start(frequency, seconds); }
 void AlsaSpeaker::silence() { player_->silence(); }
 void AlsaSpeaker::play_samples(std::vector<std::int16_t> samples, unsigned rate) {
-  player_->play_samples(std::move(samples), rate);
+  player_->play_samples(samples, rate);
 }
 void AlsaSpeaker::drain() { player_->drain(); }
 unsigned AlsaSpeaker::rate() const { return player_->rate(); }

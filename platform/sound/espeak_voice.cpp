@@ -55,7 +55,7 @@ std::vector<std::int16_t>& collected() {
   return samples;
 }
 
-int collect_samples(short* samples, int count, espeak_EVENT*) {
+int collect_samples(short* samples, int count, espeak_EVENT* /*events*/) {
   if (samples != nullptr && count > 0) collected().insert(collected().end(), samples, samples + count);
   return 0;  // go on
 }
@@ -66,8 +66,8 @@ int collect_samples(short* samples, int count, espeak_EVENT*) {
 class Engine {
  public:
   static Engine& get() {
-    static Engine* const engine = new Engine;
-    return *engine;
+    static auto* const kEngine = new Engine;
+    return *kEngine;
   }
 
   // Runs the job on the engine thread and returns its result.
@@ -134,7 +134,7 @@ class Engine {
 
   void start() {
     started_ = true;
-    const Espeak& e = entry_points_once<Espeak>();
+    const auto& e = entry_points_once<Espeak>();
     if (!e.found()) {
       problem_ = "eSpeak NG cannot be loaded (" + e.problem() + "); it is in the package libespeak-ng1";
       return;

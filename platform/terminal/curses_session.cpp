@@ -28,11 +28,16 @@ namespace orthix {
 static std::optional<std::string> terminal_type_problem();
 namespace {
 
+// Whether tigetstr's answer is a string: it answers (char*)-1 for a name that
+// is no string capability, a marker compared against, never followed.
+bool is_string(const char* s) {
+  return s != nullptr &&
+         s != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr): terminfo's marker
+}
+
 const char* terminfo_string(const char* name) {
   const char* s = tigetstr(const_cast<char*>(name));
-  // terminfo's "not a string capability" is (char*)-1.
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return nullptr;  // NOLINT(performance-no-int-to-ptr)
-  return s;
+  return is_string(s) ? s : nullptr;
 }
 
 // Every update ends by going back to pair 0 (the terminal's own colours,
@@ -44,7 +49,7 @@ const char* terminfo_string(const char* name) {
 void drop_colour_reset_before_sgr0() {
   char* op = tigetstr(const_cast<char*>("op"));
   const char* sgr0 = terminfo_string("sgr0");
-  if (op == nullptr || op == reinterpret_cast<char*>(-1) || sgr0 == nullptr) return;  // NOLINT(performance-no-int-to-ptr)
+  if (!is_string(op) || sgr0 == nullptr) return;
   const std::string_view reset(sgr0);
   const bool sgr0_is_sgr_0 = reset.find("\x1b[m") != std::string_view::npos ||
                              reset.find("\x1b[0m") != std::string_view::npos;
@@ -216,7 +221,7 @@ struct CursesSession::State {
     return true;
   }
 
-  Size measure() const {
+  static Size measure() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
       if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
@@ -239,7 +244,7 @@ struct CursesSession::State {
     if (cell.bold) attributes |= A_BOLD;
     if (cell.reverse) attributes |= A_REVERSE;
     if (cell.line_drawing) attributes |= A_ALTCHARSET;
-    const short pair = cell.coloured ? pair_for(cell.foreground, cell.background) : 0;
+    const short pair = cell.coloured ? pair_for(cell.foreground, cell.background) : short{0};
     const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
     cchar_t c{};
     setcchar(&c, text, attributes, pair, nullptr);
@@ -302,9 +307,14 @@ const TerminalColours& CursesSession::colours() const { return state_->colours; 
 
 const CharacterReach& CursesSession::reach() const { return state_->reach; }
 
-CursesSession::Size CursesSession::measure() { return state_->measure(); }
+CursesSession::Size CursesSession::measure() {
+  if (!state_->is_open()) return Size{};
+  return State::measure();
+}
 
-void CursesSession::forget_shown() { clearok(curscr, TRUE); }
+void CursesSession::forget_shown() {
+  if (state_->is_open()) clearok(curscr, TRUE);
+}
 
 void CursesSession::paint(int row, int column, const PaintedCell& cell) { state_->paint(row, column, cell); }
 

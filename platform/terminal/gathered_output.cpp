@@ -85,7 +85,7 @@ void GatheredOutput::send() {
   write_all(terminal_fd_, std::string_view(held_).substr(0, read));
 }
 
-void GatheredOutput::write(std::string_view bytes) {
+void GatheredOutput::write(std::string_view bytes) const {
   write_all(stream_fd_ >= 0 ? stream_fd_ : STDOUT_FILENO, bytes);
 }
 

@@ -35,7 +35,7 @@ class GatheredOutput {
   // Sends what is held in one write.
   void send();
   // Writes bytes of the program's own after what curses wrote.
-  void write(std::string_view bytes);
+  void write(std::string_view bytes) const;
 
  private:
   FILE* stream_ = nullptr;

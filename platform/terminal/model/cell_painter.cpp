@@ -48,7 +48,7 @@ TerminalColours TerminalColours::of_depth(ColourDepth depth) {
   colours.depth = depth;
   for (int pc = 0; pc < 16; ++pc) {
     colours.number[static_cast<std::size_t>(pc)] = depth == ColourDepth::xterm256 ? xterm256_index(pc)
-                                                                                 : ansi16_index(pc);
+                                                                                  : ansi16_index(pc);
   }
   return colours;
 }

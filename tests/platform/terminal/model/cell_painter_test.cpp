@@ -75,9 +75,9 @@ TEST(CellCharacters, WhatTheLocaleLacksIsALineDrawingLetterOrAscii) {
     bool line_drawing;
   };
   const Case cases[] = {
-      {U'─', U'q', true}, {U'╔', U'l', true}, {U'▒', U'a', true},
-      {U'█', U'#', false},  // the block's letter is missing from this terminal's set
-      {U'Σ', U'S', false},  // no line-drawing look-alike at all
+      {U'─', U'q', true},  {U'╔', U'l', true},
+      {U'▒', U'a', true},  {U'█', U'#', false},  // the block's letter is missing from this terminal's set
+      {U'Σ', U'S', false},                       // no line-drawing look-alike at all
       {U'☺', U'o', false},
   };
   for (const Case& c : cases) {
