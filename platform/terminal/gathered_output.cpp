@@ -82,7 +82,7 @@ void GatheredOutput::send() {
     read += static_cast<std::size_t>(n);
   }
   lseek(memory_fd_, 0, SEEK_SET);
-  write_all(terminal_fd_, std::string_view(held_).substr(0, read));
+  write_all(STDOUT_FILENO, std::string_view(held_).substr(0, read));
 }
 
 void GatheredOutput::write(std::string_view bytes) const {

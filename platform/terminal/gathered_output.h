@@ -40,7 +40,7 @@ class GatheredOutput {
  private:
   FILE* stream_ = nullptr;
   int stream_fd_ = -1;    // the stream's descriptor: the terminal, or memory_fd_ while gathering
-  int terminal_fd_ = -1;  // standard output, kept to pass through again
+  int terminal_fd_ = -1;  // a copy of standard output, to pass through again
   int memory_fd_ = -1;
   bool gathering_ = false;
   std::string held_;  // read back from memory_fd_ for the write
