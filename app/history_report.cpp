@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
-#include <ranges>
 #include <vector>
 
 namespace orthix {
@@ -102,7 +101,8 @@ std::string history_listing(const HistoryRows& rows, bool block_characters) {
   const std::vector<SessionScore> all = scores(rows);
   char line[160];
   std::string out = "Sessions, newest first: words right of the words chosen, and as a per cent\n";
-  for (const SessionScore& s : std::views::reverse(all)) {
+  for (std::size_t n = all.size(); n-- > 0;) {
+    const SessionScore& s = all[n];
     std::snprintf(line, sizeof line, "  %s  %3lld of %-3lld %4lld %%  ", local_minute(s.session->started_ms).c_str(),
                   static_cast<long long>(s.right), static_cast<long long>(s.session->word_count),
                   static_cast<long long>(s.percent));

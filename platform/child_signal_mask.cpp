@@ -4,7 +4,6 @@
 #include "platform/child_signal_mask.h"
 
 #include <pthread.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <array>

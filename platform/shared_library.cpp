@@ -36,4 +36,15 @@ void* SharedLibrary::symbol(const char* name) const {
 
 const std::string& SharedLibrary::last_error() { return error_text(); }
 
+EntryPoints::EntryPoints(const std::string& soname) : library_(SharedLibrary::open(soname)) {
+  if (!library_) problem_ = SharedLibrary::last_error();
+}
+
+EntryPoints::~EntryPoints() = default;
+
+// The first problem is kept: the loader's reason, or the first entry missing.
+void EntryPoints::note_missing() {
+  if (problem_.empty()) problem_ = SharedLibrary::last_error();
+}
+
 }  // namespace orthix

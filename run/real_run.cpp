@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -116,11 +118,10 @@ int RealRun::run(ProgramRecord& record) {
 namespace {
 
 bool has_display() {
-  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+  return std::ranges::any_of(std::array{"WAYLAND_DISPLAY", "DISPLAY"}, [](const char* name) {
     const char* value = std::getenv(name);
-    if (value != nullptr && value[0] != '\0') return true;
-  }
-  return false;
+    return value != nullptr && value[0] != '\0';
+  });
 }
 
 }  // namespace

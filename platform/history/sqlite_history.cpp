@@ -43,50 +43,25 @@ constexpr const char* kMigrations[] = {
 };
 static_assert(std::size(kMigrations) == kHistorySchemaVersion);
 
-struct SqliteApi {
-  decltype(&sqlite3_open_v2) open_v2;
-  decltype(&sqlite3_close_v2) close_v2;
-  decltype(&sqlite3_busy_timeout) busy_timeout;
-  decltype(&sqlite3_exec) exec;
-  decltype(&sqlite3_prepare_v2) prepare_v2;
-  decltype(&sqlite3_bind_int64) bind_int64;
-  decltype(&sqlite3_bind_text) bind_text;
-  decltype(&sqlite3_step) step;
-  decltype(&sqlite3_finalize) finalize;
-  decltype(&sqlite3_column_int64) column_int64;
-  decltype(&sqlite3_column_text) column_text;
-  decltype(&sqlite3_errmsg) errmsg;
-  decltype(&sqlite3_last_insert_rowid) last_insert_rowid;
-};
-
-struct LoadedSqlite {
-  std::unique_ptr<SharedLibrary> library;
-  SqliteApi api{};
-  std::string problem;
+struct SqliteApi : EntryPoints {
+  SqliteApi() : EntryPoints("libsqlite3.so.0") {}
+  EntryPoint<decltype(&sqlite3_open_v2)> open_v2{*this, "sqlite3_open_v2"};
+  EntryPoint<decltype(&sqlite3_close_v2)> close_v2{*this, "sqlite3_close_v2"};
+  EntryPoint<decltype(&sqlite3_busy_timeout)> busy_timeout{*this, "sqlite3_busy_timeout"};
+  EntryPoint<decltype(&sqlite3_exec)> exec{*this, "sqlite3_exec"};
+  EntryPoint<decltype(&sqlite3_prepare_v2)> prepare_v2{*this, "sqlite3_prepare_v2"};
+  EntryPoint<decltype(&sqlite3_bind_int64)> bind_int64{*this, "sqlite3_bind_int64"};
+  EntryPoint<decltype(&sqlite3_bind_text)> bind_text{*this, "sqlite3_bind_text"};
+  EntryPoint<decltype(&sqlite3_step)> step{*this, "sqlite3_step"};
+  EntryPoint<decltype(&sqlite3_finalize)> finalize{*this, "sqlite3_finalize"};
+  EntryPoint<decltype(&sqlite3_column_int64)> column_int64{*this, "sqlite3_column_int64"};
+  EntryPoint<decltype(&sqlite3_column_text)> column_text{*this, "sqlite3_column_text"};
+  EntryPoint<decltype(&sqlite3_errmsg)> errmsg{*this, "sqlite3_errmsg"};
+  EntryPoint<decltype(&sqlite3_last_insert_rowid)> last_insert_rowid{*this, "sqlite3_last_insert_rowid"};
 };
 
 // Loaded once for the run, by whichever thread needs it first.
-const LoadedSqlite& loaded_sqlite() {
-  static const LoadedSqlite loaded = [] {
-    LoadedSqlite l;
-    l.library = SharedLibrary::open("libsqlite3.so.0");
-    SqliteApi& a = l.api;
-    if (!l.library ||
-        !l.library->entries(
-            std::pair{&a.open_v2, "sqlite3_open_v2"}, std::pair{&a.close_v2, "sqlite3_close_v2"},
-            std::pair{&a.busy_timeout, "sqlite3_busy_timeout"}, std::pair{&a.exec, "sqlite3_exec"},
-            std::pair{&a.prepare_v2, "sqlite3_prepare_v2"}, std::pair{&a.bind_int64, "sqlite3_bind_int64"},
-            std::pair{&a.bind_text, "sqlite3_bind_text"}, std::pair{&a.step, "sqlite3_step"},
-            std::pair{&a.finalize, "sqlite3_finalize"}, std::pair{&a.column_int64, "sqlite3_column_int64"},
-            std::pair{&a.column_text, "sqlite3_column_text"}, std::pair{&a.errmsg, "sqlite3_errmsg"},
-            std::pair{&a.last_insert_rowid, "sqlite3_last_insert_rowid"})) {
-      l.problem = "SQLite cannot be loaded: " + SharedLibrary::last_error();
-      l.library.reset();
-    }
-    return l;
-  }();
-  return loaded;
-}
+const SqliteApi& loaded_sqlite() { return entry_points_once<SqliteApi>(); }
 
 std::int64_t now_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -154,8 +129,8 @@ std::variant<std::unique_ptr<HistoryDatabase>, std::string> HistoryDatabase::ope
     if (fd < 0) return "cannot make " + path + ": " + std::strerror(errno);
     close(fd);
   }
-  const LoadedSqlite& sqlite = loaded_sqlite();
-  if (!sqlite.library) return sqlite.problem;
+  const SqliteApi& sqlite = loaded_sqlite();
+  if (!sqlite.complete()) return "SQLite cannot be loaded: " + sqlite.problem();
   sqlite3* db = nullptr;
   // A reader of a write-ahead-log file makes the log and its index beside it.
   // Only a connection allowed to write takes them away again as the last one
@@ -166,10 +141,10 @@ std::variant<std::unique_ptr<HistoryDatabase>, std::string> HistoryDatabase::ope
   const bool takes_its_log_away = !writing && access((path + "-wal").c_str(), F_OK) != 0;
   const int flags = (writing || takes_its_log_away ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
                     SQLITE_OPEN_NOMUTEX;
-  const int opened = sqlite.api.open_v2(path.c_str(), &db, flags, nullptr);
-  std::unique_ptr<HistoryDatabase> d(new HistoryDatabase(sqlite.api, db, path));
+  const int opened = sqlite.open_v2(path.c_str(), &db, flags, nullptr);
+  std::unique_ptr<HistoryDatabase> d(new HistoryDatabase(sqlite, db, path));
   if (opened != SQLITE_OK) return d->problem();
-  sqlite.api.busy_timeout(db, kLockWaitMs);
+  sqlite.busy_timeout(db, kLockWaitMs);
 
   // The version is read before anything could write: a damaged file or one of
   // a newer ORTHIX is left exactly as it is.
@@ -318,7 +293,7 @@ void SqliteHistory::write(const Entry& entry) {
     if (session_id_ == 0) problem_ = database_->problem();
     return;
   }
-  const JudgedAnswer& answer = std::get<JudgedAnswer>(entry.what);
+  const auto& answer = std::get<JudgedAnswer>(entry.what);
   if (session_id_ == 0) return;  // an answer outside a session is not the drill's
   const std::int64_t id = database_->insert(
       "INSERT INTO answers (session_id, answered_ms, word, typed, right, speed) VALUES (?, ?, ?, ?, ?, ?)", session_id_,

@@ -16,66 +16,46 @@ namespace orthix {
 
 namespace {
 
-// The entry points of libcups this printer uses.
-struct Cups {
-  // Kept open for the rest of the run: libcups keeps per-thread state that
-  // must not outlive its code.
-  std::unique_ptr<SharedLibrary> library;
-  decltype(&cupsSetPasswordCB2) set_password_cb2;
-  decltype(&httpConnect2) http_connect2;
-  decltype(&cupsServer) server;
-  decltype(&ippPort) ipp_port;
-  decltype(&cupsEncryption) encryption;
-  decltype(&httpSetTimeout) http_set_timeout;
-  decltype(&httpClose) http_close;
-  decltype(&cupsGetNamedDest) get_named_dest;
-  decltype(&cupsFreeDests) free_dests;
-  decltype(&httpAssembleURIf) http_assemble_urif;
-  decltype(&ippNewRequest) ipp_new_request;
-  decltype(&ippAddString) ipp_add_string;
-  decltype(&ippAddStrings) ipp_add_strings;
-  decltype(&cupsDoRequest) do_request;
-  decltype(&ippGetStatusCode) ipp_get_status_code;
-  decltype(&ippFindAttribute) ipp_find_attribute;
-  decltype(&ippGetInteger) ipp_get_integer;
-  decltype(&ippGetBoolean) ipp_get_boolean;
-  decltype(&ippDelete) ipp_delete;
-  decltype(&cupsUser) user;
-  decltype(&cupsSendRequest) send_request;
-  decltype(&ippLength) ipp_length;
-  decltype(&cupsWriteRequestData) write_request_data;
-  decltype(&cupsGetResponse) get_response;
-  decltype(&cupsSetServer) set_server;
+// The entry points of libcups this printer uses. Kept open for the rest of
+// the run: libcups keeps per-thread state that must not outlive its code.
+struct Cups : EntryPoints {
+  Cups() : EntryPoints(CupsPrinter::kLibrary) {}
+  EntryPoint<decltype(&cupsSetPasswordCB2)> set_password_cb2{*this, "cupsSetPasswordCB2"};
+  EntryPoint<decltype(&httpConnect2)> http_connect2{*this, "httpConnect2"};
+  EntryPoint<decltype(&cupsServer)> server{*this, "cupsServer"};
+  EntryPoint<decltype(&ippPort)> ipp_port{*this, "ippPort"};
+  EntryPoint<decltype(&cupsEncryption)> encryption{*this, "cupsEncryption"};
+  EntryPoint<decltype(&httpSetTimeout)> http_set_timeout{*this, "httpSetTimeout"};
+  EntryPoint<decltype(&httpClose)> http_close{*this, "httpClose"};
+  EntryPoint<decltype(&cupsGetNamedDest)> get_named_dest{*this, "cupsGetNamedDest"};
+  EntryPoint<decltype(&cupsFreeDests)> free_dests{*this, "cupsFreeDests"};
+  // Its type written out: decltype would carry the format attribute, which a
+  // template argument drops (with a warning).
+  EntryPoint<http_uri_status_t (*)(http_uri_coding_t, char*, int, const char*, const char*, const char*, int,
+                                   const char*, ...)>
+      http_assemble_urif{*this, "httpAssembleURIf"};
+  EntryPoint<decltype(&ippNewRequest)> ipp_new_request{*this, "ippNewRequest"};
+  EntryPoint<decltype(&ippAddString)> ipp_add_string{*this, "ippAddString"};
+  EntryPoint<decltype(&ippAddStrings)> ipp_add_strings{*this, "ippAddStrings"};
+  EntryPoint<decltype(&cupsDoRequest)> do_request{*this, "cupsDoRequest"};
+  EntryPoint<decltype(&ippGetStatusCode)> ipp_get_status_code{*this, "ippGetStatusCode"};
+  EntryPoint<decltype(&ippFindAttribute)> ipp_find_attribute{*this, "ippFindAttribute"};
+  EntryPoint<decltype(&ippGetInteger)> ipp_get_integer{*this, "ippGetInteger"};
+  EntryPoint<decltype(&ippGetBoolean)> ipp_get_boolean{*this, "ippGetBoolean"};
+  EntryPoint<decltype(&ippDelete)> ipp_delete{*this, "ippDelete"};
+  EntryPoint<decltype(&cupsUser)> user{*this, "cupsUser"};
+  EntryPoint<decltype(&cupsSendRequest)> send_request{*this, "cupsSendRequest"};
+  EntryPoint<decltype(&ippLength)> ipp_length{*this, "ippLength"};
+  EntryPoint<decltype(&cupsWriteRequestData)> write_request_data{*this, "cupsWriteRequestData"};
+  EntryPoint<decltype(&cupsGetResponse)> get_response{*this, "cupsGetResponse"};
+  EntryPoint<decltype(&cupsSetServer)> set_server{*this, "cupsSetServer"};
 };
-
-const Cups* load_cups() {
-  auto library = SharedLibrary::open(CupsPrinter::kLibrary);
-  if (!library) return nullptr;
-  auto cups = std::make_unique<Cups>();
-  Cups& c = *cups;
-  const bool complete = library->entries(
-      std::pair{&c.set_password_cb2, "cupsSetPasswordCB2"}, std::pair{&c.http_connect2, "httpConnect2"},
-      std::pair{&c.server, "cupsServer"}, std::pair{&c.ipp_port, "ippPort"}, std::pair{&c.encryption, "cupsEncryption"},
-      std::pair{&c.http_set_timeout, "httpSetTimeout"}, std::pair{&c.http_close, "httpClose"},
-      std::pair{&c.get_named_dest, "cupsGetNamedDest"}, std::pair{&c.free_dests, "cupsFreeDests"},
-      std::pair{&c.http_assemble_urif, "httpAssembleURIf"}, std::pair{&c.ipp_new_request, "ippNewRequest"},
-      std::pair{&c.ipp_add_string, "ippAddString"}, std::pair{&c.ipp_add_strings, "ippAddStrings"},
-      std::pair{&c.do_request, "cupsDoRequest"}, std::pair{&c.ipp_get_status_code, "ippGetStatusCode"},
-      std::pair{&c.ipp_find_attribute, "ippFindAttribute"}, std::pair{&c.ipp_get_integer, "ippGetInteger"},
-      std::pair{&c.ipp_get_boolean, "ippGetBoolean"}, std::pair{&c.ipp_delete, "ippDelete"},
-      std::pair{&c.user, "cupsUser"}, std::pair{&c.send_request, "cupsSendRequest"},
-      std::pair{&c.ipp_length, "ippLength"}, std::pair{&c.write_request_data, "cupsWriteRequestData"},
-      std::pair{&c.get_response, "cupsGetResponse"}, std::pair{&c.set_server, "cupsSetServer"});
-  if (!complete) return nullptr;
-  c.library = std::move(library);
-  return cups.release();
-}
 
 // libcups, loaded at the first call and never unloaded; nullptr when it is
 // missing or incomplete, which counts as no print destination.
 const Cups* cups() {
-  static const Cups* const loaded = load_cups();
-  return loaded;
+  const Cups& loaded = entry_points_once<Cups>();
+  return loaded.complete() ? &loaded : nullptr;
 }
 
 constexpr int kConnectMilliseconds = 3000;
@@ -83,10 +63,13 @@ constexpr double kAnswerSeconds = 3.0;
 constexpr const char* kJobTitle = "ORTHIX missed words";
 
 // The program has no way to ask for a password: never prompt on the terminal.
-const char* no_password(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+const char* no_password(const char* /*prompt*/, http_t* /*http*/, const char* /*method*/, const char* /*resource*/,
+                        void* /*data*/) {
+  return nullptr;
+}
 
 // A request that is not answered in time is given up, not retried.
-int give_up(http_t*, void*) { return 0; }
+int give_up(http_t* /*http*/, void* /*data*/) { return 0; }
 
 // A connection to the server, closed when it goes out of scope.
 class Connection {
@@ -139,8 +122,8 @@ int CupsPrinter::status() {
   if (!http) return 0;
   ipp_t* request = c.ipp_new_request(IPP_OP_GET_PRINTER_ATTRIBUTES);
   c.ipp_add_string(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer_uri().c_str());
-  static const char* const wanted[] = {"printer-state", "printer-is-accepting-jobs"};
-  c.ipp_add_strings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+  static const char* const kWanted[] = {"printer-state", "printer-is-accepting-jobs"};
+  c.ipp_add_strings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
   ipp_t* response = c.do_request(http.get(), request, "/");  // takes the request
   bool ready = false;
   if (response && c.ipp_get_status_code(response) < IPP_STATUS_REDIRECTION_OTHER_SITE) {

@@ -57,61 +57,40 @@ constexpr auto kLetGo = std::chrono::milliseconds(300);
 
 // Installed before anything is opened: ALSA would otherwise print its
 // complaints (eight lines on a machine without a sound card) onto the screen.
-void ignore_alsa_message(const char*, int, const char*, int, const char*, ...) {}
+void ignore_alsa_message(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                         const char* /*format*/, ...) {}
 
-// The entry points of libasound the speaker uses.
-struct Alsa {
-  // Kept open for the rest of the run: a player thread that was let go may
-  // still be inside it.
-  std::unique_ptr<SharedLibrary> library;
-  decltype(&snd_lib_error_set_handler) lib_error_set_handler;
-  decltype(&snd_pcm_open) pcm_open;
-  decltype(&snd_pcm_close) pcm_close;
-  decltype(&snd_pcm_set_params) pcm_set_params;
-  decltype(&snd_pcm_get_params) pcm_get_params;
-  decltype(&snd_pcm_sw_params_sizeof) sw_params_sizeof;
-  decltype(&snd_pcm_sw_params_current) sw_params_current;
-  decltype(&snd_pcm_sw_params_set_start_threshold) sw_params_set_start_threshold;
-  decltype(&snd_pcm_sw_params) sw_params;
-  decltype(&snd_pcm_hw_params_sizeof) hw_params_sizeof;
-  decltype(&snd_pcm_hw_params_current) hw_params_current;
-  decltype(&snd_pcm_hw_params_get_rate) hw_params_get_rate;
-  decltype(&snd_pcm_state) pcm_state;
-  decltype(&snd_pcm_prepare) pcm_prepare;
-  decltype(&snd_pcm_writei) pcm_writei;
-  decltype(&snd_pcm_wait) pcm_wait;
-  decltype(&snd_pcm_recover) pcm_recover;
-  decltype(&snd_pcm_drain) pcm_drain;
-  decltype(&snd_pcm_drop) pcm_drop;
+// The entry points of libasound the speaker uses. Kept open for the rest of
+// the run: a player thread that was let go may still be inside it.
+struct Alsa : EntryPoints {
+  Alsa() : EntryPoints(AlsaSpeaker::kLibrary) {}
+  EntryPoint<decltype(&snd_lib_error_set_handler)> lib_error_set_handler{*this, "snd_lib_error_set_handler"};
+  EntryPoint<decltype(&snd_pcm_open)> pcm_open{*this, "snd_pcm_open"};
+  EntryPoint<decltype(&snd_pcm_close)> pcm_close{*this, "snd_pcm_close"};
+  EntryPoint<decltype(&snd_pcm_set_params)> pcm_set_params{*this, "snd_pcm_set_params"};
+  EntryPoint<decltype(&snd_pcm_get_params)> pcm_get_params{*this, "snd_pcm_get_params"};
+  EntryPoint<decltype(&snd_pcm_sw_params_sizeof)> sw_params_sizeof{*this, "snd_pcm_sw_params_sizeof"};
+  EntryPoint<decltype(&snd_pcm_sw_params_current)> sw_params_current{*this, "snd_pcm_sw_params_current"};
+  EntryPoint<decltype(&snd_pcm_sw_params_set_start_threshold)> sw_params_set_start_threshold{
+      *this, "snd_pcm_sw_params_set_start_threshold"};
+  EntryPoint<decltype(&snd_pcm_sw_params)> sw_params{*this, "snd_pcm_sw_params"};
+  EntryPoint<decltype(&snd_pcm_hw_params_sizeof)> hw_params_sizeof{*this, "snd_pcm_hw_params_sizeof"};
+  EntryPoint<decltype(&snd_pcm_hw_params_current)> hw_params_current{*this, "snd_pcm_hw_params_current"};
+  EntryPoint<decltype(&snd_pcm_hw_params_get_rate)> hw_params_get_rate{*this, "snd_pcm_hw_params_get_rate"};
+  EntryPoint<decltype(&snd_pcm_state)> pcm_state{*this, "snd_pcm_state"};
+  EntryPoint<decltype(&snd_pcm_prepare)> pcm_prepare{*this, "snd_pcm_prepare"};
+  EntryPoint<decltype(&snd_pcm_writei)> pcm_writei{*this, "snd_pcm_writei"};
+  EntryPoint<decltype(&snd_pcm_wait)> pcm_wait{*this, "snd_pcm_wait"};
+  EntryPoint<decltype(&snd_pcm_recover)> pcm_recover{*this, "snd_pcm_recover"};
+  EntryPoint<decltype(&snd_pcm_drain)> pcm_drain{*this, "snd_pcm_drain"};
+  EntryPoint<decltype(&snd_pcm_drop)> pcm_drop{*this, "snd_pcm_drop"};
 };
-
-const Alsa* load_alsa() {
-  auto library = SharedLibrary::open(AlsaSpeaker::kLibrary);
-  if (!library) return nullptr;
-  auto alsa = std::make_unique<Alsa>();
-  Alsa& a = *alsa;
-  const bool complete = library->entries(
-      std::pair{&a.lib_error_set_handler, "snd_lib_error_set_handler"}, std::pair{&a.pcm_open, "snd_pcm_open"},
-      std::pair{&a.pcm_close, "snd_pcm_close"}, std::pair{&a.pcm_set_params, "snd_pcm_set_params"},
-      std::pair{&a.pcm_get_params, "snd_pcm_get_params"}, std::pair{&a.sw_params_sizeof, "snd_pcm_sw_params_sizeof"},
-      std::pair{&a.sw_params_current, "snd_pcm_sw_params_current"},
-      std::pair{&a.sw_params_set_start_threshold, "snd_pcm_sw_params_set_start_threshold"},
-      std::pair{&a.sw_params, "snd_pcm_sw_params"}, std::pair{&a.hw_params_sizeof, "snd_pcm_hw_params_sizeof"},
-      std::pair{&a.hw_params_current, "snd_pcm_hw_params_current"},
-      std::pair{&a.hw_params_get_rate, "snd_pcm_hw_params_get_rate"}, std::pair{&a.pcm_state, "snd_pcm_state"},
-      std::pair{&a.pcm_prepare, "snd_pcm_prepare"}, std::pair{&a.pcm_writei, "snd_pcm_writei"},
-      std::pair{&a.pcm_wait, "snd_pcm_wait"}, std::pair{&a.pcm_recover, "snd_pcm_recover"},
-      std::pair{&a.pcm_drain, "snd_pcm_drain"}, std::pair{&a.pcm_drop, "snd_pcm_drop"});
-  if (!complete) return nullptr;
-  a.library = std::move(library);
-  return alsa.release();
-}
 
 // libasound, loaded at the first call and never unloaded; nullptr when it is
 // missing or incomplete, which counts as no sound device.
 const Alsa* alsa() {
-  static const Alsa* const loaded = load_alsa();
-  return loaded;
+  const Alsa& loaded = entry_points_once<Alsa>();
+  return loaded.complete() ? &loaded : nullptr;
 }
 
 }  // namespace
@@ -162,7 +141,7 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
   }
 
   // Queued after what was handed over before, at the device's rate.
-  void play_samples(std::vector<std::int16_t> samples, unsigned rate) {
+  void play_samples(const std::vector<std::int16_t>& samples, unsigned rate) {
     auto converted = std::make_shared<const std::vector<std::int16_t>>(resample(samples, rate, rate_));
     if (converted->empty()) return;
     {
@@ -295,8 +274,8 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
         // Frame i lies in half-period floor(2 f i / rate): even halves high,
         // odd halves low. Exact integers keep the pitch true over any length.
         const std::int64_t i = first + static_cast<std::int64_t>(k);
-        const bool high = ((2 * tone.frequency * i) / rate_) % 2 == 0;
-        frames_[k] = audible ? (high ? kAmplitude : static_cast<std::int16_t>(-kAmplitude)) : 0;
+        const bool high = ((2 * static_cast<std::int64_t>(tone.frequency) * i) / rate_) % 2 == 0;
+        frames_[k] = audible ? (high ? kAmplitude : static_cast<std::int16_t>(-kAmplitude)) : std::int16_t{0};
       }
       if (!write(frames_.data(), count, silences_, generation)) return;
       first += static_cast<std::int64_t>(count);
@@ -454,7 +433,7 @@ AlsaSpeaker::~AlsaSpeaker() {
 void AlsaSpeaker::start_tone(int frequency, double seconds) { player_->start(frequency, seconds); }
 void AlsaSpeaker::silence() { player_->silence(); }
 void AlsaSpeaker::play_samples(std::vector<std::int16_t> samples, unsigned rate) {
-  player_->play_samples(std::move(samples), rate);
+  player_->play_samples(samples, rate);
 }
 void AlsaSpeaker::drain() { player_->drain(); }
 unsigned AlsaSpeaker::rate() const { return player_->rate(); }

@@ -29,18 +29,18 @@ namespace {
 constexpr int kQuiet = 64;
 
 // The entry points of libespeak-ng the voice uses.
-struct Espeak {
-  std::unique_ptr<SharedLibrary> library;
-  decltype(&espeak_ng_InitializePath) initialize_path;
-  decltype(&espeak_ng_Initialize) initialize;
-  decltype(&espeak_ng_InitializeOutput) initialize_output;
-  decltype(&espeak_ng_GetSampleRate) get_sample_rate;
-  decltype(&espeak_ng_GetStatusCodeMessage) status_message;
-  decltype(&espeak_ng_ClearErrorContext) clear_error_context;
-  decltype(&espeak_ng_SetVoiceByName) set_voice_by_name;
-  decltype(&espeak_ng_Synthesize) synthesize;
-  decltype(&espeak_SetSynthCallback) set_synth_callback;
-  decltype(&espeak_ListVoices) list_voices;
+struct Espeak : EntryPoints {
+  Espeak() : EntryPoints(EspeakVoice::kLibrary) {}
+  EntryPoint<decltype(&espeak_ng_InitializePath)> initialize_path{*this, "espeak_ng_InitializePath"};
+  EntryPoint<decltype(&espeak_ng_Initialize)> initialize{*this, "espeak_ng_Initialize"};
+  EntryPoint<decltype(&espeak_ng_InitializeOutput)> initialize_output{*this, "espeak_ng_InitializeOutput"};
+  EntryPoint<decltype(&espeak_ng_GetSampleRate)> get_sample_rate{*this, "espeak_ng_GetSampleRate"};
+  EntryPoint<decltype(&espeak_ng_GetStatusCodeMessage)> status_message{*this, "espeak_ng_GetStatusCodeMessage"};
+  EntryPoint<decltype(&espeak_ng_ClearErrorContext)> clear_error_context{*this, "espeak_ng_ClearErrorContext"};
+  EntryPoint<decltype(&espeak_ng_SetVoiceByName)> set_voice_by_name{*this, "espeak_ng_SetVoiceByName"};
+  EntryPoint<decltype(&espeak_ng_Synthesize)> synthesize{*this, "espeak_ng_Synthesize"};
+  EntryPoint<decltype(&espeak_SetSynthCallback)> set_synth_callback{*this, "espeak_SetSynthCallback"};
+  EntryPoint<decltype(&espeak_ListVoices)> list_voices{*this, "espeak_ListVoices"};
 };
 
 std::string status_text(const Espeak& e, espeak_ng_STATUS status) {
@@ -55,7 +55,7 @@ std::vector<std::int16_t>& collected() {
   return samples;
 }
 
-int collect_samples(short* samples, int count, espeak_EVENT*) {
+int collect_samples(short* samples, int count, espeak_EVENT* /*events*/) {
   if (samples != nullptr && count > 0) collected().insert(collected().end(), samples, samples + count);
   return 0;  // go on
 }
@@ -66,8 +66,8 @@ int collect_samples(short* samples, int count, espeak_EVENT*) {
 class Engine {
  public:
   static Engine& get() {
-    static Engine* const engine = new Engine;
-    return *engine;
+    static auto* const kEngine = new Engine;
+    return *kEngine;
   }
 
   // Runs the job on the engine thread and returns its result.
@@ -91,7 +91,7 @@ class Engine {
   // nullptr when it cannot be, with the reason in problem().
   const Espeak* espeak() {
     if (!started_) start();
-    return ready_ ? &e_ : nullptr;
+    return ready_ ? e_ : nullptr;
   }
   const std::string& problem() const { return problem_; }
   unsigned rate() const { return rate_; }
@@ -99,7 +99,7 @@ class Engine {
   // Engine thread only: makes `name` the voice; false when there is none.
   bool use_voice(const std::string& name) {
     if (name == current_voice_) return true;
-    if (e_.set_voice_by_name(name.c_str()) != ENS_OK) return false;
+    if (e_->set_voice_by_name(name.c_str()) != ENS_OK) return false;
     current_voice_ = name;
     return true;
   }
@@ -108,7 +108,7 @@ class Engine {
   std::vector<std::int16_t> synthesise(const std::string& word) {
     auto& samples = collected();
     samples.clear();
-    e_.synthesize(word.c_str(), word.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+    e_->synthesize(word.c_str(), word.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
     const auto loud = [](std::int16_t s) { return std::abs(static_cast<int>(s)) >= kQuiet; };
     const auto first = std::find_if(samples.begin(), samples.end(), loud);
     const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
@@ -134,43 +134,35 @@ class Engine {
 
   void start() {
     started_ = true;
-    auto library = SharedLibrary::open(EspeakVoice::kLibrary);
-    if (!library) {
-      problem_ = "eSpeak NG cannot be loaded (" + SharedLibrary::last_error() + "); it is in the package libespeak-ng1";
+    const auto& e = entry_points_once<Espeak>();
+    if (!e.found()) {
+      problem_ = "eSpeak NG cannot be loaded (" + e.problem() + "); it is in the package libespeak-ng1";
       return;
     }
-    const bool complete = library->entries(
-        std::pair{&e_.initialize_path, "espeak_ng_InitializePath"}, std::pair{&e_.initialize, "espeak_ng_Initialize"},
-        std::pair{&e_.initialize_output, "espeak_ng_InitializeOutput"},
-        std::pair{&e_.get_sample_rate, "espeak_ng_GetSampleRate"},
-        std::pair{&e_.status_message, "espeak_ng_GetStatusCodeMessage"},
-        std::pair{&e_.clear_error_context, "espeak_ng_ClearErrorContext"},
-        std::pair{&e_.set_voice_by_name, "espeak_ng_SetVoiceByName"}, std::pair{&e_.synthesize, "espeak_ng_Synthesize"},
-        std::pair{&e_.set_synth_callback, "espeak_SetSynthCallback"}, std::pair{&e_.list_voices, "espeak_ListVoices"});
-    if (!complete) {
-      problem_ = "eSpeak NG cannot be used: " + SharedLibrary::last_error();
+    if (!e.complete()) {
+      problem_ = "eSpeak NG cannot be used: " + e.problem();
       return;
     }
-    e_.library = std::move(library);
+    e_ = &e;
     // The data folder: ESPEAK_DATA_PATH, ~/espeak-ng-data, else the system's.
-    e_.initialize_path(nullptr);
+    e_->initialize_path(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
-    const espeak_ng_STATUS status = e_.initialize(&context);
-    e_.clear_error_context(&context);
+    const espeak_ng_STATUS status = e_->initialize(&context);
+    e_->clear_error_context(&context);
     if (status != ENS_OK) {
-      problem_ = "eSpeak NG's data cannot be read (" + status_text(e_, status) +
+      problem_ = "eSpeak NG's data cannot be read (" + status_text(*e_, status) +
                  "); it is in the package espeak-ng-data";
       return;
     }
     // Synchronous output to the callback: no audio device of its own.
-    const espeak_ng_STATUS output = e_.initialize_output(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
-    const int rate = e_.get_sample_rate();
+    const espeak_ng_STATUS output = e_->initialize_output(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    const int rate = e_->get_sample_rate();
     if (output != ENS_OK || rate <= 0) {
-      problem_ = "eSpeak NG cannot synthesise (" + status_text(e_, output) + ")";
+      problem_ = "eSpeak NG cannot synthesise (" + status_text(*e_, output) + ")";
       return;
     }
     rate_ = static_cast<unsigned>(rate);
-    e_.set_synth_callback(collect_samples);
+    e_->set_synth_callback(collect_samples);
     ready_ = true;
   }
 
@@ -179,7 +171,7 @@ class Engine {
   std::deque<std::function<void()>> jobs_;
 
   // Engine thread only.
-  Espeak e_{};
+  const Espeak* e_ = nullptr;
   bool started_ = false;
   bool ready_ = false;
   std::string problem_;

@@ -24,7 +24,7 @@ std::string voice_for_locale(std::string_view locale, const std::vector<std::str
   };
   std::string full = to_lower(base);
   std::replace(full.begin(), full.end(), '_', '-');
-  const std::string language = full.substr(0, full.find('-'));
+  std::string language = full.substr(0, full.find('-'));
   if (base == "C" || base == "POSIX" || language.empty()) return "en";
   if (full != language && listed(full)) return full;
   if (listed(language)) return language;

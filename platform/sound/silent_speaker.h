@@ -10,10 +10,10 @@ namespace orthix {
 
 class SilentSpeaker : public SoundDevice {
  public:
-  void start_tone(int, double) override {}
+  void start_tone(int /*frequency*/, double /*seconds*/) override {}
   void silence() override {}
   void drain() override {}
-  void play_samples(std::vector<std::int16_t>, unsigned) override {}
+  void play_samples(std::vector<std::int16_t> /*samples*/, unsigned /*rate*/) override {}
 };
 
 }  // namespace orthix

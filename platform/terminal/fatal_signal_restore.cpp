@@ -3,12 +3,12 @@
 // reset.
 #include "platform/terminal/fatal_signal_restore.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cstring>
 
 namespace orthix {

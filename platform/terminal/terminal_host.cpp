@@ -1,15 +1,15 @@
 // The terminal host puts its screen and its input under one wait: a key
 // read sleeps until a key, the Esc delay's end, the next blink or the
-// deadline, whichever comes first, and a resize redraws at once. A burst of
+// deadline, whichever comes first (the input's wait takes in the first two,
+// the host sets the moment of the others), and a resize redraws at once. A burst of
 // keys (a paste) is drawn once: a picture shown while more keys wait is held
 // back until the program runs out of keys, waits, sounds or rings.
 #include "platform/terminal/terminal_host.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <ctime>
 #include <optional>
+#include <variant>
 
 #include "platform/terminal/locale_charset.h"
 
@@ -45,30 +45,32 @@ void TerminalHost::show_deferred() {
 }
 
 std::optional<KeyPress> TerminalHost::read_key(double deadline) {
-  bool looked = false;
+  bool timed_out = false;
   for (;;) {
-    if (const std::optional<KeyPress> key = input_.next_key()) return key;
-    show_deferred();  // no key left: what the program drew last is on view before any wait
-    const double t = now();
-    if (input_.pause_ended(t)) {
-      input_.decode_after_pause();
-      continue;
+    if (!input_.keys_waiting()) {
+      show_deferred();  // no key left: what the program drew last is on view before any wait
+      screen_.keep_blinking(now());
     }
-    screen_.keep_blinking(t);
-    if (looked && t >= deadline) return std::nullopt;
+    if (timed_out) return std::nullopt;
+    const TerminalInput::Arrival arrival = input_.next(std::min(deadline, screen_.next_blink(now())));
+    if (const auto* key = std::get_if<KeyPress>(&arrival)) return *key;
+    if (const auto* events = std::get_if<TerminalInput::Events>(&arrival)) {
+      act_on(*events);
+    } else {
+      timed_out = now() >= deadline;
+    }
+  }
+}
 
-    const double wake = std::min({deadline, input_.pause_end(), screen_.next_blink(t)});
-    const TerminalInput::Events events = input_.wait(std::max(0.0, wake - t));
-    looked = true;
-    if (events.stop_signal != 0) {
-      screen_.suspend();
-      TerminalInput::stop_process(events.stop_signal);
-      screen_.resume();  // drawn afresh, at the size the terminal has now
-    } else if (events.continued) {
-      screen_.resume();  // stopped from outside (SIGSTOP): the terminal may show anything now
-    } else if (events.resized) {
-      screen_.resize();
-    }
+void TerminalHost::act_on(const TerminalInput::Events& events) {
+  if (events.stop_signal != 0) {
+    screen_.suspend();
+    TerminalInput::stop_process(events.stop_signal);
+    screen_.resume();  // drawn afresh, at the size the terminal has now
+  } else if (events.continued) {
+    screen_.resume();  // stopped from outside (SIGSTOP): the terminal may show anything now
+  } else if (events.resized) {
+    screen_.resize();
   }
 }
 

@@ -59,6 +59,8 @@ class TerminalHost : public Host {
  private:
   // Draws the picture held back while keys were waiting, if any.
   void show_deferred();
+  // A stop, a continue or a resize, as the input's wait brought it.
+  void act_on(const TerminalInput::Events& events);
 
   MonotonicClock clock_;
   TerminalScreen screen_;

@@ -6,6 +6,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -144,16 +145,30 @@ void TerminalInput::start(const Capabilities& capability, const std::optional<Up
   for_each_host_signal([this](int s) { sigdelset(&wait_mask_, s); });
 }
 
-std::optional<KeyPress> TerminalInput::next_key() {
+std::optional<KeyPress> TerminalInput::take_key() {
   if (keys_.empty()) return std::nullopt;
   const KeyPress k = keys_.front();
   keys_.pop_front();
   return k;
 }
 
-bool TerminalInput::pause_ended(double now) const { return !pending_.empty() && now >= last_byte_at_ + kEscapeDelay; }
+TerminalInput::Arrival TerminalInput::next(double until) {
+  bool looked = false;
+  for (;;) {
+    if (const std::optional<KeyPress> key = take_key()) return *key;
+    const double t = clock_.now();
+    if (pause_ended(t)) {
+      decode(true);  // nothing is unfinished any more: every byte held is decoded
+      continue;
+    }
+    if (looked && t >= until) return TimedOut{};
+    const Events events = wait(std::max(0.0, std::min(until, pause_end()) - t));
+    looked = true;
+    if (events.any()) return events;
+  }
+}
 
-void TerminalInput::decode_after_pause() { decode(true); }
+bool TerminalInput::pause_ended(double now) const { return !pending_.empty() && now >= last_byte_at_ + kEscapeDelay; }
 
 double TerminalInput::pause_end() const { return pending_.empty() ? kForever : last_byte_at_ + kEscapeDelay; }
 

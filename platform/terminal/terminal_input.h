@@ -4,12 +4,12 @@
 // let through only while it waits for the terminal, so each ends that wait.
 #pragma once
 
-#include <signal.h>
-
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "console/key_press.h"
 #include "platform/terminal/model/key_decoder.h"
@@ -40,31 +40,38 @@ class TerminalInput {
   // Typed text is read in the one-byte set given (the locale's), else as UTF-8.
   void start(const Capabilities& capability, const std::optional<UpperHalf>& upper_half);
 
-  // The next key already decoded.
-  std::optional<KeyPress> next_key();
   // Whether keys are decoded and not yet taken.
   bool keys_waiting() const { return !keys_.empty(); }
-  // Whether bytes that make no key yet have waited the Esc delay by now.
-  bool pause_ended(double now) const;
-  // After such a pause nothing is unfinished any more: decodes every byte
-  // held (an Esc alone is the Esc key).
-  void decode_after_pause();
-  // When the bytes held have waited the Esc delay; kForever when none are.
-  double pause_end() const;
 
   // What a wait brought beside bytes.
   struct Events {
     bool resized = false;    // the terminal's size has changed
     int stop_signal = 0;     // a stop was asked for (SIGTSTP, SIGTTIN, SIGTTOU)
     bool continued = false;  // the process went on after a stop (SIGCONT)
+    bool any() const { return resized || stop_signal != 0 || continued; }
   };
-  // Waits up to the given seconds (infinite: no limit) for the terminal or a
-  // signal, and takes in what came: bytes are held and decoded, a signal
-  // asking the program to end throws ProgramExit, as does a terminal that
-  // has gone.
-  Events wait(double seconds);
+  // The moment given was reached with no key.
+  struct TimedOut {};
+  using Arrival = std::variant<KeyPress, Events, TimedOut>;
+
+  // The next key, waited for until the moment until on the clock: a key
+  // already decoded comes at once; bytes that make no key yet are decoded as
+  // they stand once they have waited the Esc delay (an Esc alone is the Esc
+  // key). A wait that a resize, a stop or a continue ends brings that event;
+  // the moment reached (after the terminal has been looked at once) a
+  // time-out. A signal asking the program to end throws ProgramExit, as
+  // does a terminal that has gone.
+  Arrival next(double until);
 
  private:
+  std::optional<KeyPress> take_key();
+  // Whether bytes that make no key yet have waited the Esc delay by now.
+  bool pause_ended(double now) const;
+  // When the bytes held have waited the Esc delay; kForever when none are.
+  double pause_end() const;
+  // Waits up to the given seconds (infinite: no limit) for the terminal or a
+  // signal, and takes in what came: bytes are held and decoded.
+  Events wait(double seconds);
   void decode(bool paused);
   void read_terminal();
 

@@ -32,5 +32,46 @@ TEST(SharedLibrary, AMissingLibraryOrEntryPointIsReportedNotFatal) {
   EXPECT_EQ(SharedLibrary::last_error(), "missing entry point no_such_entry_point");
 }
 
+// Tables of entry points as the backends declare them: each entry named once.
+struct Maths : EntryPoints {
+  Maths() : EntryPoints("libm.so.6") {}
+  EntryPoint<double (*)(double)> cosine{*this, "cos"};
+  EntryPoint<double (*)(double)> square_root{*this, "sqrt"};
+};
+
+struct MathsAndMore : EntryPoints {
+  MathsAndMore() : EntryPoints("libm.so.6") {}
+  EntryPoint<double (*)(double)> cosine{*this, "cos"};
+  EntryPoint<int (*)()> missing{*this, "no_such_entry_point"};
+  EntryPoint<int (*)()> also_missing{*this, "nor_this_one"};
+};
+
+struct NotThere : EntryPoints {
+  NotThere() : EntryPoints("libnot-there-at-all.so.9") {}
+  EntryPoint<int (*)()> anything{*this, "anything"};
+};
+
+TEST(EntryPoints, ATableOfALibraryThatIsThereIsCompleteAndCalledAsItsFunctions) {
+  const Maths& maths = entry_points_once<Maths>();
+  ASSERT_TRUE(maths.complete()) << maths.problem();
+  EXPECT_TRUE(maths.problem().empty());
+  EXPECT_DOUBLE_EQ(maths.cosine(0.0), 1.0);
+  EXPECT_DOUBLE_EQ(maths.square_root(16.0), 4.0);
+  EXPECT_EQ(&entry_points_once<Maths>(), &maths) << "made once for the run";
+}
+
+TEST(EntryPoints, AMissingEntryOrLibraryLeavesTheTableIncompleteWithTheFirstReason) {
+  const MathsAndMore& more = entry_points_once<MathsAndMore>();
+  EXPECT_TRUE(more.found());
+  EXPECT_FALSE(more.complete());
+  EXPECT_EQ(more.problem(), "missing entry point no_such_entry_point");
+  EXPECT_DOUBLE_EQ(more.cosine(0.0), 1.0) << "the entries that are there are found all the same";
+
+  const NotThere& absent = entry_points_once<NotThere>();
+  EXPECT_FALSE(absent.found());
+  EXPECT_FALSE(absent.complete());
+  EXPECT_NE(absent.problem().find("libnot-there-at-all.so.9"), std::string::npos) << absent.problem();
+}
+
 }  // namespace
 }  // namespace orthix

@@ -149,49 +149,56 @@ bool read_parameters(std::string_view text, std::array<int, 2>& out) {
   return true;
 }
 
-// ESC [ ... : bytes[0] is ESC, bytes[1] is '['.
-DecodedKey decode_csi(std::string_view bytes, bool input_paused) {
-  // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
-  if (bytes.size() >= 3 && bytes[2] == '[') {
-    if (bytes.size() == 3) return input_paused ? rejected(3) : partial();
-    const char c = bytes[3];
-    if (c >= 'A' && c <= 'E') return complete(KeyPress::special(static_cast<std::uint8_t>(scan::f1 + (c - 'A'))), 4);
-    return rejected(c >= 0x40 && c <= 0x7E ? 4 : 3);
-  }
-  // Parameter and intermediate bytes up to the final byte, however many:
-  // a sequence the program does not know is dropped whole.
+// The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
+DecodedKey decode_linux_function_key(std::string_view bytes, bool input_paused) {
+  if (bytes.size() == 3) return input_paused ? rejected(3) : partial();
+  const char c = bytes[3];
+  if (c >= 'A' && c <= 'E') return complete(KeyPress::special(static_cast<std::uint8_t>(scan::f1 + (c - 'A'))), 4);
+  return rejected(c >= 0x40 && c <= 0x7E ? 4 : 3);
+}
+
+// How far a control sequence's parameter and intermediate bytes run from
+// bytes[2], however many: end is where its final byte stands (bytes.size()
+// while it is unfinished); broken, a byte that cannot continue a sequence
+// stands there instead.
+struct SequenceScan {
+  std::size_t end = 0;
+  bool broken = false;
+};
+
+SequenceScan scan_sequence(std::string_view bytes) {
   std::size_t i = 2;
   bool plain_digits = true;
   while (i < bytes.size()) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    const auto c = static_cast<unsigned char>(bytes[i]);
     // rxvt ends its Shift sequences with '$' after plain digits; elsewhere
     // it is an intermediate byte (as in the mode reports ESC [ ? n ; m $ y).
     if (c == '$' && plain_digits && i > 2) break;
-    if (c >= 0x20 && c <= 0x3F) {
-      plain_digits = plain_digits && c >= '0' && c <= '9';
-      ++i;
-      continue;
-    }
     if (c >= 0x40 && c <= 0x7E) break;
-    return rejected(i);  // a byte that cannot continue a sequence: drop what came before it
+    if (c < 0x20 || c > 0x3F) return {i, true};
+    plain_digits = plain_digits && c >= '0' && c <= '9';
+    ++i;
   }
-  if (i == bytes.size()) return input_paused ? rejected(i) : partial();
+  return {i, false};
+}
 
-  const char final_byte = bytes[i];
-  const std::size_t length = i + 1;
-  std::array<int, 2> p{};
-  if (!read_parameters(bytes.substr(2, i - 2), p)) return rejected(length);
+// ESC [ number ~ (xterm, with ; modifier), and rxvt's ^ (Ctrl) and $ (Shift).
+DecodedKey tilde_sequence_key(char final_byte, const std::array<int, 2>& p, std::size_t length) {
+  Modifier m = modifier_of(p[1]);
+  if (final_byte == '^') m = p[1] < 0 ? Modifier::ctrl : Modifier::refused;
+  if (final_byte == '$') m = p[1] < 0 ? Modifier::shift : Modifier::refused;
+  return from_forms(tilde_key(p[0]), m, length);
+}
 
-  if (final_byte == '~' || final_byte == '^' || final_byte == '$') {
-    Modifier m = modifier_of(p[1]);
-    if (final_byte == '^') m = p[1] < 0 ? Modifier::ctrl : Modifier::refused;
-    if (final_byte == '$') m = p[1] < 0 ? Modifier::shift : Modifier::refused;
-    return from_forms(tilde_key(p[0]), m, length);
-  }
+// The key of a whole control sequence of length bytes with parameters p.
+DecodedKey sequence_key(std::string_view bytes, std::size_t length, const std::array<int, 2>& p, bool input_paused) {
+  const char final_byte = bytes[length - 1];
+  if (final_byte == '~' || final_byte == '^' || final_byte == '$') return tilde_sequence_key(final_byte, p, length);
   if (final_byte == 'Z') return p[0] < 0 ? complete(KeyPress::special(scan::shift_tab), length) : rejected(length);
   if (final_byte == 'M') {
     // A mouse report carries three more bytes; the program never asks for one.
-    return bytes.size() >= length + 3 ? rejected(length + 3) : (input_paused ? rejected(bytes.size()) : partial());
+    if (bytes.size() >= length + 3) return rejected(length + 3);
+    return input_paused ? rejected(bytes.size()) : partial();
   }
   // rxvt's Shift with the cursor keys: ESC [ a to ESC [ d.
   if (final_byte >= 'a' && final_byte <= 'd' && p[0] < 0) {
@@ -199,9 +206,22 @@ DecodedKey decode_csi(std::string_view bytes, bool input_paused) {
   }
   // ESC [ letter, ESC [ 1 ; modifier letter, or the older ESC [ modifier letter.
   if (p[1] >= 0 && p[0] != 1) return rejected(length);
-  const int modifier = p[1] >= 0 ? p[1] : (p[0] > 1 ? p[0] : -1);
   if (p[0] == 1 && p[1] < 0) return rejected(length);
+  const int modifier = p[1] >= 0 ? p[1] : (p[0] > 1 ? p[0] : -1);
   return from_forms(letter_key(final_byte), modifier_of(modifier), length);
+}
+
+// ESC [ ... : bytes[0] is ESC, bytes[1] is '['. A sequence the program does
+// not know is dropped whole.
+DecodedKey decode_csi(std::string_view bytes, bool input_paused) {
+  if (bytes.size() >= 3 && bytes[2] == '[') return decode_linux_function_key(bytes, input_paused);
+  const SequenceScan scan = scan_sequence(bytes);
+  if (scan.broken) return rejected(scan.end);  // drop what came before the byte that cannot continue it
+  if (scan.end == bytes.size()) return input_paused ? rejected(scan.end) : partial();
+  const std::size_t length = scan.end + 1;
+  std::array<int, 2> p{};
+  if (!read_parameters(bytes.substr(2, scan.end - 2), p)) return rejected(length);
+  return sequence_key(bytes, length, p, input_paused);
 }
 
 // Esc and one more key: Alt with a letter, a digit, '-' or '=' is that
@@ -333,12 +353,9 @@ void KeyDecoder::define(std::string sequence, KeyPress key) {
   defined_.emplace_back(std::move(sequence), key);
 }
 
-DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) {
-  if (bytes.empty()) return partial();
-  // The rest of a string too long to hold: its bytes up to the terminator.
-  if (open_string_ != ControlString::none) return decode_control_string(bytes, 0, open_string_, input_paused);
-
-  // Sequences a terminal description names: the longest one that matches.
+// Sequences a terminal description names: the longest one that matches;
+// partial while a longer one may still come; nothing when none can.
+std::optional<DecodedKey> KeyDecoder::decode_defined(std::string_view bytes, bool input_paused) const {
   const std::pair<std::string, KeyPress>* match = nullptr;
   bool longer_possible = false;
   for (const auto& entry : defined_) {
@@ -350,24 +367,35 @@ DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) {
   }
   if (longer_possible && !input_paused) return partial();
   if (match != nullptr) return complete(match->second, match->first.size());
+  return std::nullopt;
+}
+
+// bytes[0] is ESC.
+DecodedKey KeyDecoder::decode_from_escape(std::string_view bytes, bool input_paused) {
+  if (bytes.size() >= 2) {
+    if (const std::optional<ControlString> kind = control_string_kind(bytes[1])) {
+      return decode_control_string(bytes, 2, *kind, input_paused);
+    }
+  }
+  // Alt with a character of a one-byte set is no Alt key: both bytes go.
+  if (upper_half_ && bytes.size() >= 2 && static_cast<unsigned char>(bytes[1]) >= 0x80) return rejected(2);
+  const DecodedKey d = decode_escape(bytes, input_paused);
+  // A control sequence longer than can be held: dropped up to its final byte.
+  if (d.status == Status::partial && bytes.size() > kLongestHeldString && bytes[1] == '[') {
+    open_string_ = ControlString::csi;
+    return rejected(bytes.size());
+  }
+  return d;
+}
+
+DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) {
+  if (bytes.empty()) return partial();
+  // The rest of a string too long to hold: its bytes up to the terminator.
+  if (open_string_ != ControlString::none) return decode_control_string(bytes, 0, open_string_, input_paused);
+  if (const std::optional<DecodedKey> named = decode_defined(bytes, input_paused)) return *named;
 
   const auto first = static_cast<unsigned char>(bytes[0]);
-  if (first == static_cast<unsigned char>(kEsc)) {
-    if (bytes.size() >= 2) {
-      if (const std::optional<ControlString> kind = control_string_kind(bytes[1])) {
-        return decode_control_string(bytes, 2, *kind, input_paused);
-      }
-    }
-    // Alt with a character of a one-byte set is no Alt key: both bytes go.
-    if (upper_half_ && bytes.size() >= 2 && static_cast<unsigned char>(bytes[1]) >= 0x80) return rejected(2);
-    const DecodedKey d = decode_escape(bytes, input_paused);
-    // A control sequence longer than can be held: dropped up to its final byte.
-    if (d.status == Status::partial && bytes.size() > kLongestHeldString && bytes[1] == '[') {
-      open_string_ = ControlString::csi;
-      return rejected(bytes.size());
-    }
-    return d;
-  }
+  if (first == static_cast<unsigned char>(kEsc)) return decode_from_escape(bytes, input_paused);
   if (first == 0x7F) return complete(KeyPress::character(8), 1);  // the Backspace key sends DEL
   if (first == 0) return rejected(1);
   if (first < 0x80) return complete(KeyPress::character(first), 1);

@@ -60,6 +60,8 @@ class KeyDecoder {
   DecodedKey decode(std::string_view bytes, bool input_paused = false);
 
  private:
+  std::optional<DecodedKey> decode_defined(std::string_view bytes, bool input_paused) const;
+  DecodedKey decode_from_escape(std::string_view bytes, bool input_paused);
   DecodedKey decode_control_string(std::string_view bytes, std::size_t from, ControlString kind, bool input_paused);
   DecodedKey close_string(std::size_t length);
 

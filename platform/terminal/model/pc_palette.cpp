@@ -23,7 +23,9 @@ constexpr std::array<int, 16> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9,
 constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
 
 int distance(Rgb a, Rgb b) {
-  const int r = a.red - b.red, g = a.green - b.green, bl = a.blue - b.blue;
+  const int r = a.red - b.red;
+  const int g = a.green - b.green;
+  const int bl = a.blue - b.blue;
   return r * r + g * g + bl * bl;
 }
 

@@ -42,6 +42,44 @@ bool has_blinking_cells(const Picture& picture) {
   return false;
 }
 
+namespace {
+
+// One PC cell at terminal row y and column x: over two columns in a
+// 40-column picture, its halves the two halves of the doubled glyph.
+void place_cell(TerminalFrame& frame, const Cell& cell, int y, int x, bool doubled, bool blink_on) {
+  const bool shown = blink_on || !cell.blink();
+  const int fg = cell.foreground();
+  const int bg = cell.background();
+  const TerminalCell blank{U' ', fg, bg};
+  if (doubled) {
+    const TerminalCell first{cp437_left_half(cell.code), fg, bg};
+    const TerminalCell second{cp437_right_half(cell.code), fg, bg};
+    frame.at(y, x) = shown ? first : blank;
+    frame.at(y, x + 1) = shown ? second : blank;
+    if (cell.blink()) {
+      frame.blinking.push_back({y, x, first});
+      frame.blinking.push_back({y, x + 1, second});
+    }
+    return;
+  }
+  const TerminalCell glyph{cp437_glyph(cell.code), fg, bg};
+  frame.at(y, x) = shown ? glyph : blank;
+  if (cell.blink()) frame.blinking.push_back({y, x, glyph});
+}
+
+// The picture's cursor on the terminal, its area's top left at (top, left).
+void place_cursor(TerminalFrame& frame, const Picture& picture, int top, int left) {
+  const bool doubled = picture.width == 40;
+  frame.cursor_shape = picture.cursor_shape;
+  frame.cursor_visible = picture.cursor_visible && picture.cursor_row >= 1 && picture.cursor_row <= kRows;
+  // While a wrap is pending the cursor stays on the last column.
+  const int column = std::clamp(picture.cursor_column, 1, picture.width);
+  frame.cursor_row = top + std::clamp(picture.cursor_row, 1, kRows) - 1;
+  frame.cursor_column = left + (doubled ? 2 * (column - 1) : column - 1);
+}
+
+}  // namespace
+
 TerminalFrame compose_frame(const Picture& picture, int rows, int columns, bool blink_on) {
   TerminalFrame frame;
   frame.rows = std::max(rows, 0);
@@ -56,35 +94,13 @@ TerminalFrame compose_frame(const Picture& picture, int rows, int columns, bool 
   const int top = (frame.rows - kRows) / 2;
   const int left = (frame.columns - kMaxColumns) / 2;
   const bool doubled = picture.width == 40;
+  const int step = doubled ? 2 : 1;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= picture.width; ++column) {
-      const Cell& cell = picture.cell(row, column);
-      const bool shown = blink_on || !cell.blink();
-      const int fg = cell.foreground(), bg = cell.background();
-      const int y = top + row - 1;
-      if (doubled) {
-        const int x = left + 2 * (column - 1);
-        const TerminalCell first{cp437_left_half(cell.code), fg, bg}, second{cp437_right_half(cell.code), fg, bg};
-        frame.at(y, x) = shown ? first : TerminalCell{U' ', fg, bg};
-        frame.at(y, x + 1) = shown ? second : TerminalCell{U' ', fg, bg};
-        if (cell.blink()) {
-          frame.blinking.push_back({y, x, first});
-          frame.blinking.push_back({y, x + 1, second});
-        }
-      } else {
-        const TerminalCell glyph{cp437_glyph(cell.code), fg, bg};
-        frame.at(y, left + column - 1) = shown ? glyph : TerminalCell{U' ', fg, bg};
-        if (cell.blink()) frame.blinking.push_back({y, left + column - 1, glyph});
-      }
+      place_cell(frame, picture.cell(row, column), top + row - 1, left + step * (column - 1), doubled, blink_on);
     }
   }
-
-  frame.cursor_shape = picture.cursor_shape;
-  frame.cursor_visible = picture.cursor_visible && picture.cursor_row >= 1 && picture.cursor_row <= kRows;
-  // While a wrap is pending the cursor stays on the last column.
-  const int column = std::clamp(picture.cursor_column, 1, picture.width);
-  frame.cursor_row = top + std::clamp(picture.cursor_row, 1, kRows) - 1;
-  frame.cursor_column = left + (doubled ? 2 * (column - 1) : column - 1);
+  place_cursor(frame, picture, top, left);
   return frame;
 }
 

@@ -39,8 +39,11 @@ struct TerminalFrame {
   // redraws these and nothing else.
   std::vector<BlinkingCell> blinking;
 
-  const TerminalCell& at(int row, int column) const { return cells[static_cast<std::size_t>(row * columns + column)]; }
-  TerminalCell& at(int row, int column) { return cells[static_cast<std::size_t>(row * columns + column)]; }
+  const TerminalCell& at(int row, int column) const { return cells[index(row, column)]; }
+  TerminalCell& at(int row, int column) { return cells[index(row, column)]; }
+  std::size_t index(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+  }
 };
 
 // The frame for a terminal of rows x columns; blink_on: blinking cells show
