@@ -17,6 +17,7 @@
 #include "app/run_program.h"
 #include "console/console.h"
 #include "console/program_exit.h"
+#include "console/shown_text.h"
 #include "platform/child_signal_mask.h"
 #include "platform/history/history_location.h"
 #include "platform/print/machine_printer.h"
@@ -75,7 +76,7 @@ bool RealRun::ending_signal_came() {
 
 void RealRun::report_history(const WayOut& way_out) {
   if (!history_) return;
-  if (const auto why = history_->finish(way_out)) std::fprintf(stderr, "orthix: %s\n", why->c_str());
+  if (const auto why = history_->finish(way_out)) std::fprintf(stderr, "orthix: %s\n", shown_line(*why).c_str());
 }
 
 int RealRun::run(ProgramRecord& record) {

@@ -20,6 +20,7 @@
 #include <thread>
 #include <utility>
 
+#include "console/shown_text.h"
 #include "console/text_helpers.h"
 #include "platform/shared_library.h"
 #include "platform/sound/locale_voice.h"
@@ -271,7 +272,7 @@ std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(const 
     }
     const VoiceInfo* voice = find_voice(voices, wanted);
     if (voice == nullptr || !engine.use_voice(voice->name)) {
-      return "eSpeak NG has no voice \"" + wanted + "\" (orthix --voices lists them)";
+      return "eSpeak NG has no voice \"" + shown_text(wanted) + "\" (orthix --voices lists them)";
     }
     return Chosen{wanted, voice->name};
   });

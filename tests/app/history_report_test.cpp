@@ -167,13 +167,15 @@ TEST_F(HistoryReport, TheCsvParsesBackToTheSameRows) {
   const HistoryRows rows = prepared();
   const auto records = parse_csv(history_csv(rows));
   ASSERT_EQ(records.size(), rows.answers.size() + 1);
-  EXPECT_EQ(records[0], (std::vector<std::string>{"session", "session_started", "list", "list_hash", "word_count",
-                                                  "answered_at", "word", "typed", "right", "speed"}));
+  EXPECT_EQ(records[0],
+            (std::vector<std::string>{"session", "session_started", "list", "list_hash", "word_count", "answered_at",
+                                      "word", "typed", "right", "speed", "session_incomplete"}));
   HistoryRows back;
   for (std::size_t i = 1; i < records.size(); ++i) {
     const auto& r = records[i];
-    ASSERT_EQ(r.size(), 10u) << i;
-    const SessionRow session{std::stoll(r[0]), utc_ms(r[1]), std::stoll(r[4]), r[2] == "built-in" ? "" : r[2], r[3]};
+    ASSERT_EQ(r.size(), 11u) << i;
+    const SessionRow session{std::stoll(r[0]), utc_ms(r[1]), std::stoll(r[4]), r[2] == "built-in" ? "" : r[2], r[3],
+                             r[10] == "1"};
     if (back.sessions.empty() || back.sessions.back().id != session.id) back.sessions.push_back(session);
     back.answers.push_back({std::stoll(r[0]), utc_ms(r[5]), r[6], r[7], r[8] == "1", std::stoll(r[9])});
   }
