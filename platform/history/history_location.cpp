@@ -43,11 +43,12 @@ std::string make_folders(const std::string& folder) {
 }
 
 // What is wrong with a folder or file of the history as it is open, if
-// anything: not of the kind expected, or not the user's.
-std::string not_ours(const struct stat& about, const std::string& name, bool folder) {
+// anything: not of the kind expected, or (for writing) not the user's.
+// Reading another's history changes nothing of it.
+std::string not_ours(const struct stat& about, const std::string& name, bool folder, bool writing = true) {
   if (folder ? !S_ISDIR(about.st_mode) : !S_ISREG(about.st_mode))
     return name + (folder ? " is not a folder" : " is not a regular file");
-  if (about.st_uid != geteuid())
+  if (writing && about.st_uid != geteuid())
     return name + " belongs to " + user_name(about.st_uid) + ", not to " + user_name(geteuid()) +
            ": the history is kept only in the user's own folder";
   return "";
@@ -106,13 +107,15 @@ std::variant<int, PlaceProblem> open_history_folder(const std::string& folder, b
   close(state_fd);
   if (fd >= 0) return fd;
   if (!writing && error == ENOENT) return -1;
-  if (error == ELOOP) return PlaceProblem{folder + " is a symbolic link: the history is not kept through it"};
+  struct stat about {};
+  if ((error == ELOOP || error == ENOTDIR) && lstat(folder.c_str(), &about) == 0 && S_ISLNK(about.st_mode))
+    return PlaceProblem{folder + " is a symbolic link: the history is not kept through it"};
   if (error == ENOTDIR) return PlaceProblem{folder + " is not a folder"};
   return failed(folder, error);
 }
 
 // A link beside the file would take SQLite's journal or log elsewhere.
-std::optional<PlaceProblem> check_side_files(int folder_fd, const std::string& history_file) {
+std::optional<PlaceProblem> check_side_files(int folder_fd, const std::string& history_file, bool writing) {
   const std::string leaf = history_file.substr(history_file.rfind('/') + 1);
   for (const char* side : kSideFiles) {
     struct stat beside {};
@@ -120,7 +123,7 @@ std::optional<PlaceProblem> check_side_files(int folder_fd, const std::string& h
     std::string name = history_file;
     name += side;
     if (S_ISLNK(beside.st_mode)) return PlaceProblem{name + " is a symbolic link: the history is not kept through it"};
-    if (std::string why = not_ours(beside, name, false); !why.empty()) return PlaceProblem{why};
+    if (std::string why = not_ours(beside, name, false, writing); !why.empty()) return PlaceProblem{why};
   }
   return std::nullopt;
 }
@@ -142,11 +145,11 @@ std::variant<HistoryPlace, PlaceProblem> HistoryPlace::open(const std::string& h
   if (place.folder_fd_ < 0) return place;
   struct stat about {};
   if (fstat(place.folder_fd_, &about) != 0) return failed(folder, errno);
-  if (std::string why = not_ours(about, folder, true); !why.empty()) return PlaceProblem{why};
+  if (std::string why = not_ours(about, folder, true, writing); !why.empty()) return PlaceProblem{why};
   if (writing) narrow(place.folder_fd_, about, 0700);
   place.folder_device_ = about.st_dev;
   place.folder_inode_ = about.st_ino;
-  if (auto why = check_side_files(place.folder_fd_, history_file)) return std::move(*why);
+  if (auto why = check_side_files(place.folder_fd_, history_file, writing)) return std::move(*why);
   if (auto why = place.check_file(writing)) return std::move(*why);
   place.on_network_ = on_network_filesystem(place.folder_fd_);
   struct statvfs volume {};
@@ -172,7 +175,7 @@ std::optional<PlaceProblem> HistoryPlace::check_file(bool writing) {
   if (checked == 0 && writing && S_ISREG(about.st_mode) && about.st_uid == geteuid()) narrow(file_fd, about, 0600);
   close(file_fd);
   if (checked != 0) return failed(file_, checked);
-  if (std::string why = not_ours(about, file_, false); !why.empty()) return PlaceProblem{why};
+  if (std::string why = not_ours(about, file_, false, writing); !why.empty()) return PlaceProblem{why};
   exists_ = true;
   file_device_ = about.st_dev;
   file_inode_ = about.st_ino;
