@@ -11,9 +11,10 @@ build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-
 # Latin-1 locale from with localedef, in a folder of their own. cups-daemon:
 # the tests start a private print server of their own. espeak-ng-data: the
 # voices the speech tests synthesise with. sqlite3: the shell the history's
-# tests hold a lock and change a file with.
+# tests hold a lock and change a file with. python3: its csv module reads the
+# history's CSV back as a spreadsheet would.
 test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev
-  clang-format clang-tidy espeak-ng-data sqlite3)
+  clang-format clang-tidy espeak-ng-data sqlite3 python3)
 # make deb and its install test (tools/check-package.sh). build-essential:
 # dpkg-buildpackage checks for it beside the package's own build packages.
 deb_packages=(build-essential debhelper dpkg-dev lintian desktop-file-utils debootstrap git)

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"a NUL", std::string("a\0b", 3), "a\\x00b"}),
     [](const auto& param_info) {
       std::string name;
-      for (const char c : std::string(param_info.param.label)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      for (const char c : std::string(param_info.param.label))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 
