@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "platform/history/history_location.h"
@@ -296,8 +297,14 @@ std::optional<Failure> HistoryDatabase::check_intact() {
   if (!check.ok()) return failure(check.prepared());
   const int stepped = check.step();
   if (stepped != SQLITE_ROW) return failure(stepped);
-  const std::string verdict = check.text(0);
+  std::string verdict = check.text(0);
   if (verdict == "ok") return std::nullopt;
+  // SQLite's first finding, on one line.
+  constexpr std::string_view kWhere = "*** in database main ***";
+  if (verdict.starts_with(kWhere)) verdict.erase(0, kWhere.size());
+  for (char& c : verdict)
+    if (c == '\n' || c == '\r') c = ' ';
+  verdict.erase(0, verdict.find_first_not_of(' '));
   return Failure{path_ + " is damaged (" + verdict + "); it is left as it is", true};
 }
 
