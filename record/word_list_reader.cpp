@@ -71,6 +71,8 @@ std::optional<std::string> convert_entry(std::string_view entry, std::string& te
     return refusal.append(*wrong);
   }
   if (text.size() > kLongestEntry) return shown + " is longer than 13 characters";
+  // Apostrophes and hyphens alone are no word to spell.
+  if (text.find_first_not_of("'- ") == std::string::npos) return shown + " has no letter";
   return std::nullopt;
 }
 
