@@ -356,7 +356,13 @@ TEST_F(SpokenSink, F5HeldForTenSecondsQueuesAtMostTwoSayingsAndMemoryStaysFlat) 
   const fs::path fifo = dir_ / "sound.fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   RealRateReader reader(fifo);
-  PtyTerminal t(dictation(fifo.string()));
+  PtyTerminal::Options options = dictation(fifo.string());
+  // Under AddressSanitizer freed memory is held back in a quarantine, which
+  // would count as the program's: the program's own memory is measured.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  options.environment.emplace_back("ASAN_OPTIONS", std::string(sanitizer != nullptr ? sanitizer : "") +
+                                                       ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+  PtyTerminal t(options);
   ASSERT_NO_FATAL_FAILURE(to_the_entry(t));
   t.drain_for(2.0);  // the word's first saying is over
   const long before = resident_kib(t.pid());
