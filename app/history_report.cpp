@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <string_view>
 #include <vector>
+
+#include "console/shown_text.h"
 
 namespace orthix {
 namespace {
@@ -68,6 +71,9 @@ std::string left_early(const SessionScore& s) {
   return ", left early after " + counted(s.answered, "answer", "answers");
 }
 
+// The longest word the table of most missed words shows whole.
+constexpr std::size_t kLongestWordShown = 40;
+
 // Pads a UTF-8 text to `width` characters.
 std::string padded(const std::string& text, std::size_t width) {
   const auto characters = static_cast<std::size_t>(
@@ -87,10 +93,22 @@ std::string bar(std::int64_t percent, bool blocks) {
   return cells + std::string(static_cast<std::size_t>(kBarCells - shown), ' ');
 }
 
-std::string csv_field(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+// A spreadsheet takes a field that begins so as a formula.
+bool starts_formula(const std::string& text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+std::string csv_field(const std::string& text, CsvFor where) {
+  std::string content = where == CsvFor::terminal ? shown_text(text, kUnshortened) : text;
+  const bool formula = starts_formula(text);
+  // Quoted also for any other control character, which a spreadsheet then
+  // keeps as text.
+  const bool plain = std::none_of(content.begin(), content.end(), [](char c) {
+    return c == ',' || c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  if (!formula && plain) return content;
+  std::string quoted = formula ? "\"'" : "\"";
+  for (const char c : content) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
 }
 
@@ -106,7 +124,8 @@ std::string history_listing(const HistoryRows& rows, bool block_characters) {
     std::snprintf(line, sizeof line, "  %s  %3lld of %-3lld %4lld %%  ", local_minute(s.session->started_ms).c_str(),
                   static_cast<long long>(s.right), static_cast<long long>(s.session->word_count),
                   static_cast<long long>(s.percent));
-    out += line + list_title(*s.session) + left_early(s) + "\n";
+    out += line + shown_text(list_title(*s.session)) + left_early(s) + (s.session->incomplete ? "  (incomplete)" : "") +
+           "\n";
   }
 
   const std::size_t charted = std::min(all.size(), kChartedSessions);
@@ -139,23 +158,29 @@ std::string history_listing(const HistoryRows& rows, bool block_characters) {
   for (const auto& [word, tally] : missed) {
     std::snprintf(line, sizeof line, " %6lld %6lld", static_cast<long long>(tally.missed),
                   static_cast<long long>(tally.right));
-    out += "  " + padded(word, 14) + line + "\n";
+    out += "  " + padded(shown_text(word, kLongestWordShown), 14) + line + "\n";
   }
   return out;
 }
 
-std::string history_csv(const HistoryRows& rows) {
+std::string history_csv(const HistoryRows& rows, CsvFor where) {
   std::map<std::int64_t, const SessionRow*> sessions;
   for (const SessionRow& s : rows.sessions) sessions[s.id] = &s;
-  std::string out = "session,session_started,list,list_hash,word_count,answered_at,word,typed,right,speed\r\n";
+  const auto field = [where](const std::string& text) { return csv_field(text, where); };
+  // A terminal's lines end in a line feed alone: no raw control character
+  // is written there but the line end.
+  const char* line_end = where == CsvFor::terminal ? "\n" : "\r\n";
+  std::string out = "session,session_started,list,list_hash,word_count,answered_at,word,typed,right,speed,";
+  out += "session_incomplete";
+  out += line_end;
   for (const AnswerRow& a : rows.answers) {
     const auto found = sessions.find(a.session_id);
     const SessionRow blank{};
     const SessionRow& s = found != sessions.end() ? *found->second : blank;
-    out += std::to_string(a.session_id) + "," + utc_moment(s.started_ms) + "," + csv_field(list_title(s)) + "," +
-           csv_field(s.list_hash) + "," + std::to_string(s.word_count) + "," + utc_moment(a.answered_ms) + "," +
-           csv_field(a.word) + "," + csv_field(a.typed) + "," + (a.right ? "1" : "0") + "," + std::to_string(a.speed) +
-           "\r\n";
+    out += std::to_string(a.session_id) + "," + utc_moment(s.started_ms) + "," + field(list_title(s)) + "," +
+           field(s.list_hash) + "," + std::to_string(s.word_count) + "," + utc_moment(a.answered_ms) + "," +
+           field(a.word) + "," + field(a.typed) + "," + (a.right ? "1" : "0") + "," + std::to_string(a.speed) + "," +
+           (s.incomplete ? "1" : "0") + line_end;
   }
   return out;
 }

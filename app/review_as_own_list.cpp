@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "record/content_hash.h"
 #include "record/word_list_reader.h"
@@ -11,19 +10,28 @@
 
 namespace orthix {
 
-std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const HistoryRows& history) {
+std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const HistoryRows& history,
+                                                                         std::vector<std::string>* left_out) {
   const std::vector<std::string> due = words_to_review(history.answers);
   if (due.empty()) return std::optional<OwnWordList>{};
   // The kept words are UTF-8, as a word file is; they become code-page-437
-  // texts by the same rules.
+  // texts by the same rules, one at a time, so one that cannot be asked
+  // leaves the others.
   std::string text;
-  for (const std::string& word : due) text += word + "\n";
-  auto read = read_word_list(text);
-  if (const auto* problem = std::get_if<WordListProblem>(&read)) {
-    return "the history holds a word that cannot be asked: " + problem->message;
+  std::vector<std::string> words;
+  std::string first_reason;
+  for (const std::string& word : due) {
+    auto read = read_word_list(word + "\n");
+    if (auto* problem = std::get_if<WordListProblem>(&read)) {
+      if (first_reason.empty()) first_reason = problem->message;
+      if (left_out != nullptr) left_out->push_back(std::move(problem->message));
+      continue;
+    }
+    for (std::string& w : std::get<std::vector<std::string>>(read)) words.push_back(std::move(w));
+    text += word + "\n";
   }
-  return std::optional<OwnWordList>{
-      OwnWordList{kReviewListName, std::move(std::get<std::vector<std::string>>(read)), {}, 0, content_hash(text)}};
+  if (words.empty()) return "the history holds no word to review that can be asked: " + first_reason;
+  return std::optional<OwnWordList>{OwnWordList{kReviewListName, std::move(words), {}, 0, content_hash(text)}};
 }
 
 std::string nothing_to_review(const HistoryRows& history) {

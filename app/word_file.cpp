@@ -2,37 +2,75 @@
 // largest file accepted is read, so a huge file costs nothing.
 #include "app/word_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "console/shown_text.h"
 #include "record/content_hash.h"
-#include "record/word_list_reader.h"
 
 namespace orthix {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+// The descriptor, closed at the end of the read.
+class OpenFile {
+ public:
+  explicit OpenFile(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
 };
+
+// What a name that is not a regular file is, for the refusal.
+const char* kind_of(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a device or terminal";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
 
 }  // namespace
 
+std::string word_file_refusal(std::string_view path, const WordListProblem& problem) {
+  std::string line = shown_text(path);
+  if (problem.line != 0) line += ":" + std::to_string(problem.line);
+  return line + ": " + problem.message;
+}
+
 std::variant<OwnWordList, std::string> load_word_file(const std::string& path) {
-  errno = 0;
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return path + ": " + std::strerror(errno);
+  // Opened without waiting, so a FIFO without a writer does not hold the
+  // start; it is refused below.
+  const OpenFile file(path);
+  if (file.fd() < 0) return word_file_refusal(path, {0, std::strerror(errno)});
+  struct stat about {};
+  if (fstat(file.fd(), &about) != 0) return word_file_refusal(path, {0, std::strerror(errno)});
+  if (!S_ISREG(about.st_mode)) {
+    return word_file_refusal(path, {0, std::string("is ") + kind_of(about.st_mode) + ", not a word file"});
+  }
   std::string bytes(kLargestWordFile + 1, '\0');
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
-  if (std::ferror(file.get()) != 0) return path + ": " + std::strerror(errno);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(file.fd(), bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return word_file_refusal(path, {0, std::strerror(errno)});
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
   bytes.resize(got);
 
   auto read = read_word_list(bytes);
-  if (const auto* problem = std::get_if<WordListProblem>(&read)) {
-    if (problem->line == 0) return path + ": " + problem->message;
-    return path + ":" + std::to_string(problem->line) + ": " + problem->message;
-  }
+  if (const auto* problem = std::get_if<WordListProblem>(&read)) return word_file_refusal(path, *problem);
   return OwnWordList{path, std::move(std::get<std::vector<std::string>>(read)), {}, 0, content_hash(bytes)};
 }
 

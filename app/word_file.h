@@ -3,14 +3,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 
+#include "record/word_list_reader.h"
 #include "record/word_source.h"
 
 namespace orthix {
 
 // The refusal names the file and, for a bad entry, its line:
-// "week3.txt:12: "naïve," contains a comma".
+// "week3.txt:12: "naïve," contains a comma". Only a regular file is read: a
+// FIFO or a terminal would be read until it ends.
 std::variant<OwnWordList, std::string> load_word_file(const std::string& path);
+
+// The one line of a refusal: the file's name shown by the rule for outside
+// text (never a control character, never longer than a line), the line of
+// the entry when there is one, and what is wrong.
+std::string word_file_refusal(std::string_view path, const WordListProblem& problem);
 
 }  // namespace orthix

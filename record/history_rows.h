@@ -15,6 +15,9 @@ struct SessionRow {
   std::int64_t word_count = 0;
   std::string list_name;  // "" for the built-in list
   std::string list_hash;
+  // Not every answer the session judged is in the history: it could not be
+  // written (a lock, a full disk), or the program was stopped before it knew.
+  bool incomplete = false;
   friend bool operator==(const SessionRow&, const SessionRow&) = default;
 };
 

@@ -2,10 +2,10 @@
 #include "record/word_list_reader.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 
 #include "console/cp437_table.h"
+#include "console/shown_text.h"
 #include "console/utf8.h"
 
 namespace orthix {
@@ -23,27 +23,9 @@ bool is_accented_letter(std::uint8_t code) {
 
 bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
-// The entry as the user wrote it, quoted for a message; control characters
-// and bytes that are not UTF-8 are shown as \xHH, never sent to the terminal.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const Utf8Sequence s = decode_utf8(text.substr(i));
-    const bool printable = s.status == Utf8Sequence::Status::complete && s.character >= 0x20 && s.character != 0x7F &&
-                           !(s.character >= 0x80 && s.character < 0xA0);
-    if (printable) {
-      out.append(text.substr(i, s.length));
-      i += s.length;
-    } else {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
-      out += hex;
-      ++i;
-    }
-  }
-  return out + "\"";
-}
+// The entry as the user wrote it, quoted for a message by the one rule for
+// outside text: never sent to the terminal raw, never longer than a line.
+std::string quoted(std::string_view text) { return "\"" + shown_text(text) + "\""; }
 
 // What one character of an entry cannot be, if anything: the text of a
 // refusal after the entry and the character, quoted. Its code-page-437 byte
@@ -89,6 +71,8 @@ std::optional<std::string> convert_entry(std::string_view entry, std::string& te
     return refusal.append(*wrong);
   }
   if (text.size() > kLongestEntry) return shown + " is longer than 13 characters";
+  // Apostrophes and hyphens alone are no word to spell.
+  if (text.find_first_not_of("'- ") == std::string::npos) return shown + " has no letter";
   return std::nullopt;
 }
 

@@ -28,7 +28,8 @@ struct WordListProblem {
 // Blank lines and lines starting with # are skipped, a byte-order mark and
 // CR LF line ends accepted, blanks around an entry dropped. An entry is 1 to
 // 13 characters of code page 437: letters (ASCII and the accented ones the
-// code page has), apostrophes, hyphens and single blanks between words.
+// code page has), apostrophes, hyphens and single blanks between words, and
+// at least one letter.
 std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes);
 
 }  // namespace orthix

@@ -3,6 +3,7 @@
 #include "run/immediate_answer.h"
 
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <string>
@@ -72,7 +73,9 @@ RunEnding show_history(bool csv) {
   if (const auto* why = std::get_if<std::string>(&rows))
     return RunEnding::refusal(1, "the history cannot be read: " + *why);
   const auto& history = std::get<HistoryRows>(rows);
-  if (csv) return {0, history_csv(history)};
+  // On a terminal the CSV is shown, not stored: nothing in it may act on
+  // the terminal.
+  if (csv) return {0, history_csv(history, isatty(STDOUT_FILENO) != 0 ? CsvFor::terminal : CsvFor::file)};
   // The chart's blocks where the locale's terminal can show them.
   std::setlocale(LC_CTYPE, "");
   const bool blocks = std::string_view(nl_langinfo(CODESET)) == "UTF-8";

@@ -1,13 +1,15 @@
 // The order of the real run: signals before threads, the voice before the
 // terminal (a voice that cannot speak is a line on the ordinary screen),
 // and at the way out the speech before the tones' drain, the terminal's
-// restore before the farewell, the history's word last.
+// restore before the farewell, the history's word last; each wait of the
+// way out bounded, and an ending signal meanwhile ends them at once.
 #include "run/real_run.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,15 +21,27 @@
 #include "app/run_program.h"
 #include "console/console.h"
 #include "console/program_exit.h"
+#include "console/shown_text.h"
 #include "platform/child_signal_mask.h"
 #include "platform/history/history_location.h"
 #include "platform/print/machine_printer.h"
 #include "platform/sound/machine_speaker.h"
 #include "platform/terminal/terminal_host.h"
+#include "platform/terminal/terminal_input.h"
+#include "platform/way_out.h"
 #include "platform/window/window_host.h"
 #include "run/word_choice.h"
 
 namespace orthix {
+
+namespace {
+
+// From the last key or signal to the terminal given back, whatever the sound
+// device does; then from there to the history's last word.
+constexpr auto kTerminalBackWithin = std::chrono::milliseconds(400);
+constexpr auto kHistoryWithin = std::chrono::milliseconds(500);
+
+}  // namespace
 
 RealRun::~RealRun() = default;
 
@@ -65,10 +79,14 @@ Voice& RealRun::voice() { return spoken_ ? static_cast<Voice&>(*spoken_) : no_vo
 
 AnswerLog& RealRun::log() { return history_ ? static_cast<AnswerLog&>(*history_) : no_history_; }
 
-void RealRun::report_history() {
+bool RealRun::ending_signal_came() {
+  if (way_out_signal_ == 0) way_out_signal_ = TerminalInput::take_ending_signal();
+  return way_out_signal_ != 0;
+}
+
+void RealRun::report_history(const WayOut& way_out) {
   if (!history_) return;
-  if (const auto why = history_->finish())
-    std::fprintf(stderr, "orthix: the history could not be saved: %s\n", why->c_str());
+  if (const auto why = history_->finish(way_out)) std::fprintf(stderr, "orthix: %s\n", shown_line(*why).c_str());
 }
 
 int RealRun::run(ProgramRecord& record) {
@@ -95,11 +113,12 @@ int RealRun::run(ProgramRecord& record) {
       status = exit.status;
       farewell = exit.farewell;
     }
-    // Every way out lets the sound already handed over play out; the wait is
-    // bounded by the speaker, so a stuck device cannot hold the exit. The
-    // words already said reach the device first.
-    if (spoken_) spoken_->finish();
-    speaker_->drain();
+    // Every way out lets the sound already handed over play out, the words
+    // already said first, until the terminal is due back: a device that does
+    // not take it has it dropped.
+    const WayOut to_restore(WayOut::Clock::now() + kTerminalBackWithin, [this] { return ending_signal_came(); });
+    if (spoken_) spoken_->finish(to_restore);
+    speaker_->play_out(to_restore);
     if (terminal) terminal->restore();
     if (window) window->restore();
     if (farewell != nullptr) std::printf("%s\n", farewell);
@@ -111,7 +130,9 @@ int RealRun::run(ProgramRecord& record) {
     std::fputs("orthix: stopped by an unexpected error\n", stderr);
     status = 1;
   }
-  report_history();
+  // The history's last answers, within what is left of a second.
+  report_history(WayOut(WayOut::Clock::now() + kHistoryWithin, [this] { return ending_signal_came(); }));
+  if (status == 0 && way_out_signal_ != 0) status = 128 + way_out_signal_;
   return status;
 }
 

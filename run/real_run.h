@@ -13,6 +13,7 @@
 #include "platform/history/sqlite_history.h"
 #include "platform/sound/espeak_voice.h"
 #include "platform/sound/speaker_on_demand.h"
+#include "platform/way_out.h"
 #include "record/answer_log.h"
 #include "record/program_record.h"
 #include "run/run_ending.h"
@@ -41,7 +42,9 @@ class RealRun {
   AnswerLog& log();
   // The line after the terminal is given back when the history could not be
   // kept whole.
-  void report_history();
+  void report_history(const WayOut& way_out);
+  // An ending signal came during the way out (it is kept for the status).
+  bool ending_signal_came();
 
   bool in_window_ = false;  // the window host rather than the terminal's
   // Declared in the order they are opened; the host comes last, in run().
@@ -51,6 +54,7 @@ class RealRun {
   std::unique_ptr<Printer> printer_;  // looked up at every status test
   std::optional<SqliteHistory> history_;
   NoAnswerLog no_history_;
+  int way_out_signal_ = 0;
 };
 
 // Everything after the immediate answers: the words chosen, an interactive

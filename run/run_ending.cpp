@@ -6,11 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/shown_text.h"
+
 namespace orthix {
 
 int finish_with(const RunEnding& ending) {
   if (ending.status != 0) {
-    std::fputs(ending.text.c_str(), stderr);
+    // A refusal may quote what came from outside; nothing of it reaches the
+    // terminal raw.
+    std::fputs(shown_line(ending.text).c_str(), stderr);
     return ending.status;
   }
   const bool written = std::fwrite(ending.text.data(), 1, ending.text.size(), stdout) == ending.text.size();

@@ -1,21 +1,31 @@
 // --words reads its file; --review reads the history only when it is asked.
 #include "run/word_choice.h"
 
+#include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "app/review_as_own_list.h"
 #include "app/word_file.h"
+#include "console/shown_text.h"
 
 namespace orthix {
 
 namespace {
 
-std::variant<std::optional<OwnWordList>, RunEnding> words_to_review(const HistoryReader& read_history) {
+std::variant<std::optional<OwnWordList>, RunEnding> words_to_review(const HistoryReader& read_history,
+                                                                    const Notice& notice) {
   auto rows = read_history();
   if (const auto* why = std::get_if<std::string>(&rows))
     return RunEnding::refusal(1, "the history cannot be read: " + *why);
-  auto list = review_as_own_list(std::get<HistoryRows>(rows));
+  std::vector<std::string> left_out;
+  auto list = review_as_own_list(std::get<HistoryRows>(rows), &left_out);
   if (const auto* why = std::get_if<std::string>(&list)) return RunEnding::refusal(1, *why);
+  if (!left_out.empty()) {
+    const std::size_t n = left_out.size();
+    notice("--review leaves out " + std::to_string(n) + (n == 1 ? " word" : " words") +
+           " of the history that cannot be asked (" + left_out.front() + (n > 1 ? "; ..." : "") + ")");
+  }
   auto& due = std::get<std::optional<OwnWordList>>(list);
   if (!due) return RunEnding{0, nothing_to_review(std::get<HistoryRows>(rows))};
   return std::move(due);
@@ -23,9 +33,11 @@ std::variant<std::optional<OwnWordList>, RunEnding> words_to_review(const Histor
 
 }  // namespace
 
-std::variant<std::optional<OwnWordList>, RunEnding> choose_words(const CommandLine& command,
-                                                                 const HistoryReader& read_history) {
-  if (command.review) return words_to_review(read_history);
+void print_notice(const std::string& line) { std::fputs(shown_line("orthix: " + line + "\n").c_str(), stderr); }
+
+std::variant<std::optional<OwnWordList>, RunEnding> choose_words(
+    const CommandLine& command, const HistoryReader& read_history, const Notice& notice) {
+  if (command.review) return words_to_review(read_history, notice);
   if (!command.words_file) return std::optional<OwnWordList>{};
   auto loaded = load_word_file(*command.words_file);
   if (const auto* refusal = std::get_if<std::string>(&loaded)) return RunEnding::refusal(2, *refusal);

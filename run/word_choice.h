@@ -17,10 +17,16 @@ namespace orthix {
 // The history as it is kept, or why it cannot be read.
 using HistoryReader = std::function<std::variant<HistoryRows, std::string>()>;
 
+// A line to say before the terminal is taken, the run going on.
+using Notice = std::function<void(const std::string& line)>;
+// Writes it to standard error after "orthix: ", shown safely.
+void print_notice(const std::string& line);
+
 // The own list (nothing: the built-in one), or how the run ends instead: a
 // word file that cannot be used (status 2), a history that cannot be read
-// (1), nothing to review (0, with the line that says so).
-std::variant<std::optional<OwnWordList>, RunEnding> choose_words(const CommandLine& command,
-                                                                 const HistoryReader& read_history);
+// (1), nothing to review (0, with the line that says so). Words of the
+// history that cannot be asked are left out of a review, in one notice.
+std::variant<std::optional<OwnWordList>, RunEnding> choose_words(
+    const CommandLine& command, const HistoryReader& read_history, const Notice& notice = print_notice);
 
 }  // namespace orthix

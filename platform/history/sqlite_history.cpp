@@ -1,16 +1,18 @@
 // The history in SQLite (see sqlite_history.h): the one file with sqlite3.h.
 // The library is opened through SharedLibrary at first need; every value
-// reaches a statement as a bound parameter.
+// reaches a statement as a bound parameter. Nothing in the file is changed
+// before it is known to be an intact ORTHIX history.
 #include "platform/history/sqlite_history.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "platform/history/history_location.h"
@@ -19,9 +21,18 @@
 namespace orthix {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Another ORTHIX (or any program) holding the file is waited for this long
-// before an answer is given up.
-constexpr int kLockWaitMs = 5000;
+// in all, for one answer, before the answer is left queued for later.
+constexpr auto kLockWait = std::chrono::seconds(5);
+// While answers are queued, they are tried again this often, beside at the
+// next answer and at the way out.
+constexpr auto kRetryEvery = std::chrono::seconds(5);
+// How long a way out that is over waits for the writer to notice.
+constexpr auto kLetGo = std::chrono::milliseconds(100);
+// finish() without a way out, and the destructor's.
+constexpr auto kFinishWithin = std::chrono::seconds(3);
 
 // Migration i takes a file of schema version i to version i + 1.
 constexpr const char* kMigrations[] = {
@@ -40,6 +51,9 @@ constexpr const char* kMigrations[] = {
     "  right INTEGER NOT NULL,"
     "  speed INTEGER NOT NULL);"
     "CREATE INDEX answers_by_word ON answers(word);",
+    // The sessions kept before the mark were written whole or killed; they
+    // are taken as whole.
+    "ALTER TABLE sessions ADD COLUMN incomplete INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(kMigrations) == kHistorySchemaVersion);
 
@@ -47,7 +61,7 @@ struct SqliteApi : EntryPoints {
   SqliteApi() : EntryPoints("libsqlite3.so.0") {}
   EntryPoint<decltype(&sqlite3_open_v2)> open_v2{*this, "sqlite3_open_v2"};
   EntryPoint<decltype(&sqlite3_close_v2)> close_v2{*this, "sqlite3_close_v2"};
-  EntryPoint<decltype(&sqlite3_busy_timeout)> busy_timeout{*this, "sqlite3_busy_timeout"};
+  EntryPoint<decltype(&sqlite3_busy_handler)> busy_handler{*this, "sqlite3_busy_handler"};
   EntryPoint<decltype(&sqlite3_exec)> exec{*this, "sqlite3_exec"};
   EntryPoint<decltype(&sqlite3_prepare_v2)> prepare_v2{*this, "sqlite3_prepare_v2"};
   EntryPoint<decltype(&sqlite3_bind_int64)> bind_int64{*this, "sqlite3_bind_int64"};
@@ -60,7 +74,8 @@ struct SqliteApi : EntryPoints {
   EntryPoint<decltype(&sqlite3_last_insert_rowid)> last_insert_rowid{*this, "sqlite3_last_insert_rowid"};
 };
 
-// Loaded once for the run, by whichever thread needs it first.
+// Loaded once for the run, by whichever thread needs it first, and never
+// unloaded: a writer thread the way out let go may still be inside it.
 const SqliteApi& loaded_sqlite() { return entry_points_once<SqliteApi>(); }
 
 std::int64_t now_ms() {
@@ -68,30 +83,75 @@ std::int64_t now_ms() {
       .count();
 }
 
+// What the file is, as far as its header and schema tell.
+enum class FileKind { fresh, orthix, foreign, newer };
+
+// A failure: its reason, and whether trying again in this run could help.
+struct Failure {
+  std::string reason;
+  bool lasting = false;
+};
+
+// SQLite's URI of a file name, for opening with parameters.
+std::string file_uri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '?' || c == '#' || c == '%') {
+      constexpr const char* kHex = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
 // One open connection with the statements the history runs.
 class HistoryDatabase {
  public:
-  // The file opened (and, for writing, made 0600, switched to the
-  // write-ahead log and brought to this schema); the reason when it cannot be.
-  static std::variant<std::unique_ptr<HistoryDatabase>, std::string> open(const std::string& path, bool writing);
+  enum class Use { write, read };
+  // The file opened, checked and, for writing, brought to this schema with
+  // the journal its filesystem allows; the reason when it cannot be.
+  // `give_up` ends any wait for a lock at once.
+  static std::variant<std::unique_ptr<HistoryDatabase>, Failure> open(const HistoryPlace& place, Use use,
+                                                                      const std::atomic<bool>* give_up);
   ~HistoryDatabase() { api_.close_v2(db_); }
+  HistoryDatabase(const HistoryDatabase&) = delete;
+  HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
-  // An insert with its values bound in order; the new row's id, or 0.
+  // A statement with its values bound in order, run once: SQLite's result,
+  // SQLITE_DONE when it went through.
   template <typename... Values>
-  std::int64_t insert(const char* sql, const Values&... values);
+  int run(const char* sql, const Values&... values);
+  std::int64_t last_row() const { return api_.last_insert_rowid(db_); }
   std::variant<HistoryRows, std::string> read_all();
   std::string problem() const { return path_ + ": " + api_.errmsg(db_); }
+  // Failures that will not pass in this run: the file is not (or no longer)
+  // a database SQLite can use.
+  static bool lasting(int result) {
+    const int primary = result & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_READONLY ||
+           primary == SQLITE_PERM || primary == SQLITE_AUTH;
+  }
+  // A new attempt at a write: the lock is waited for kLockWait from now.
+  void begin_attempt() { attempt_began_ = Clock::now(); }
 
  private:
   class Statement {
    public:
     Statement(const HistoryDatabase& d, const char* sql) : api_(d.api_) {
-      if (api_.prepare_v2(d.db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
+      prepared_ = api_.prepare_v2(d.db_, sql, -1, &stmt_, nullptr);
+      if (prepared_ != SQLITE_OK) stmt_ = nullptr;
     }
     ~Statement() { api_.finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
     bool ok() const { return stmt_ != nullptr; }
+    int prepared() const { return prepared_; }
     void bind(int n, std::int64_t value) { api_.bind_int64(stmt_, n, value); }
     void bind(int n, const std::string& text) {
       api_.bind_text(stmt_, n, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -106,31 +166,42 @@ class HistoryDatabase {
    private:
     const SqliteApi& api_;
     sqlite3_stmt* stmt_ = nullptr;
+    int prepared_ = SQLITE_OK;
   };
 
-  HistoryDatabase(const SqliteApi& api, sqlite3* db, std::string path) : api_(api), db_(db), path_(std::move(path)) {}
-  bool exec(const char* sql) { return api_.exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-  std::optional<std::int64_t> schema_version();
-  bool use_write_ahead_log();
-  std::string migrate();
+  HistoryDatabase(const SqliteApi& api, sqlite3* db, std::string path, const std::atomic<bool>* give_up)
+      : api_(api), db_(db), path_(std::move(path)), give_up_(give_up) {}
+  int exec(const char* sql) { return api_.exec(db_, sql, nullptr, nullptr, nullptr); }
+  // One number a pragma or query gives; nullopt when it cannot be read.
+  std::optional<std::int64_t> number(const char* sql);
+  std::variant<FileKind, Failure> kind();
+  std::optional<Failure> check_intact();
+  std::optional<Failure> choose_journal(bool on_network);
+  std::optional<Failure> migrate();
+  Failure failure(int result) const { return {problem(), lasting(result)}; }
+  // SQLite's busy handler: the lock is waited for until the attempt's time
+  // is up or the way out gives up.
+  static int on_busy(void* self, int tries);
 
   const SqliteApi& api_;
   sqlite3* db_;
   std::string path_;
+  const std::atomic<bool>* give_up_;
+  Clock::time_point attempt_began_ = Clock::now();
 };
 
-std::variant<std::unique_ptr<HistoryDatabase>, std::string> HistoryDatabase::open(const std::string& path,
-                                                                                  bool writing) {
-  if (path.empty()) return std::string("no home folder to keep it in");
-  if (writing) {
-    if (std::string why = make_history_folder(path); !why.empty()) return why;
-    // Made here, so it is the user's alone; an existing file is left as it is.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return "cannot make " + path + ": " + std::strerror(errno);
-    close(fd);
-  }
+int HistoryDatabase::on_busy(void* self, int /*tries*/) {
+  const auto& d = *static_cast<const HistoryDatabase*>(self);
+  if ((d.give_up_ != nullptr && d.give_up_->load()) || Clock::now() - d.attempt_began_ >= kLockWait) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return 1;
+}
+
+std::variant<std::unique_ptr<HistoryDatabase>, Failure> HistoryDatabase::open(const HistoryPlace& place, Use use,
+                                                                              const std::atomic<bool>* give_up) {
+  const bool writing = use == Use::write;
   const SqliteApi& sqlite = loaded_sqlite();
-  if (!sqlite.complete()) return "SQLite cannot be loaded: " + sqlite.problem();
+  if (!sqlite.complete()) return Failure{"SQLite cannot be loaded: " + sqlite.problem(), true};
   sqlite3* db = nullptr;
   // A reader of a write-ahead-log file makes the log and its index beside it.
   // Only a connection allowed to write takes them away again as the last one
@@ -138,91 +209,171 @@ std::variant<std::unique_ptr<HistoryDatabase>, std::string> HistoryDatabase::ope
   // nothing): the folder is left as it was. A log already there belongs to
   // another connection, or to a run that ended without closing; then the
   // reader only reads.
-  const bool takes_its_log_away = !writing && access((path + "-wal").c_str(), F_OK) != 0;
-  const int flags = (writing || takes_its_log_away ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
-                    SQLITE_OPEN_NOMUTEX;
-  const int opened = sqlite.open_v2(path.c_str(), &db, flags, nullptr);
-  std::unique_ptr<HistoryDatabase> d(new HistoryDatabase(sqlite, db, path));
-  if (opened != SQLITE_OK) return d->problem();
-  sqlite.busy_timeout(db, kLockWaitMs);
+  const bool takes_its_log_away = !writing && access((place.file() + "-wal").c_str(), F_OK) != 0;
+  int flags = (writing || takes_its_log_away ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX |
+              SQLITE_OPEN_NOFOLLOW;
+  std::string name = place.file();
+  // A read-only filesystem cannot hold the log's shared-memory index; the
+  // file as it stands is read without one.
+  if (!writing && place.read_only_filesystem()) {
+    name = file_uri(name) + "?immutable=1";
+    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_URI;
+  }
+  const int opened = sqlite.open_v2(name.c_str(), &db, flags, nullptr);
+  std::unique_ptr<HistoryDatabase> d(new HistoryDatabase(sqlite, db, place.file(), give_up));
+  if (opened != SQLITE_OK) return d->failure(opened);
+  sqlite.busy_handler(db, &HistoryDatabase::on_busy, d.get());
+  if (!place.unchanged()) return Failure{place.file() + " was replaced while it was opened", false};
 
-  // The version is read before anything could write: a damaged file or one of
-  // a newer ORTHIX is left exactly as it is.
-  const std::optional<std::int64_t> version = d->schema_version();
-  if (!version) return d->problem();
-  if (*version > kHistorySchemaVersion) {
-    return path + ": made by a newer ORTHIX (history version " + std::to_string(*version) + ")";
+  // What the file is, read before anything could write: a damaged file,
+  // another program's or one of a newer ORTHIX is left exactly as it is.
+  const auto kind = d->kind();
+  if (const auto* why = std::get_if<Failure>(&kind)) return *why;
+  switch (std::get<FileKind>(kind)) {
+    case FileKind::foreign:
+      return Failure{place.file() + " is another program's database, not an ORTHIX history; it is left as it is", true};
+    case FileKind::newer:
+      return Failure{place.file() + ": made by a newer ORTHIX (history version " +
+                         std::to_string(d->number("PRAGMA user_version").value_or(0)) + ")",
+                     true};
+    case FileKind::fresh:
+    case FileKind::orthix:
+      break;
   }
-  if (writing) {
-    if (!d->use_write_ahead_log() || !d->exec("PRAGMA synchronous=NORMAL")) return d->problem();
-    if (std::string why = d->migrate(); !why.empty()) return why;
+  if (!writing) return d;
+  if (std::get<FileKind>(kind) == FileKind::orthix) {
+    if (auto why = d->check_intact()) return *why;
   }
+  if (auto why = d->choose_journal(place.on_network())) return *why;
+  if (auto why = d->migrate()) return *why;
   return d;
 }
 
-std::optional<std::int64_t> HistoryDatabase::schema_version() {
-  Statement s(*this, "PRAGMA user_version");
+std::optional<std::int64_t> HistoryDatabase::number(const char* sql) {
+  Statement s(*this, sql);
   if (!s.ok() || s.step() != SQLITE_ROW) return std::nullopt;
   return s.integer(0);
 }
 
-bool HistoryDatabase::use_write_ahead_log() {
-  // Switching a new file to the log needs it alone, and SQLite does not wait
-  // for that itself: another ORTHIX making the same file at the same moment
-  // is waited for here, as long as for any lock.
-  for (int waited = 0;; waited += 10) {
-    const int result = api_.exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (result == SQLITE_OK) return true;
-    if ((result & 0xFF) != SQLITE_BUSY || waited >= kLockWaitMs) return false;
-    usleep(10'000);
-  }
+std::variant<FileKind, Failure> HistoryDatabase::kind() {
+  Statement objects(*this,
+                    "SELECT count(*), count(CASE WHEN type = 'table' AND name IN ('sessions', 'answers') "
+                    "THEN 1 END) FROM sqlite_master");
+  if (!objects.ok()) return failure(objects.prepared());
+  if (const int stepped = objects.step(); stepped != SQLITE_ROW) return failure(stepped);
+  const std::int64_t all = objects.integer(0);
+  const std::int64_t ours = objects.integer(1);
+  const auto application = number("PRAGMA application_id");
+  const auto version = number("PRAGMA user_version");
+  if (!application || !version) return failure(SQLITE_ERROR);
+  if (*application == kHistoryApplicationId)
+    return *version > kHistorySchemaVersion ? FileKind::newer : FileKind::orthix;
+  if (*application != 0) return FileKind::foreign;
+  // Made but never written to (an empty file is an empty database).
+  if (all == 0 && *version == 0) return FileKind::fresh;
+  // An ORTHIX history from before the application id was set.
+  if (*version == 1 && ours == 2) return FileKind::orthix;
+  return FileKind::foreign;
 }
 
-std::string HistoryDatabase::migrate() {
+std::optional<Failure> HistoryDatabase::check_intact() {
+  Statement check(*this, "PRAGMA quick_check(1)");
+  if (!check.ok()) return failure(check.prepared());
+  const int stepped = check.step();
+  if (stepped != SQLITE_ROW) return failure(stepped);
+  std::string verdict = check.text(0);
+  if (verdict == "ok") return std::nullopt;
+  // SQLite's first finding, on one line.
+  constexpr std::string_view kWhere = "*** in database main ***";
+  if (verdict.starts_with(kWhere)) verdict.erase(0, kWhere.size());
+  for (char& c : verdict)
+    if (c == '\n' || c == '\r') c = ' ';
+  verdict.erase(0, verdict.find_first_not_of(' '));
+  return Failure{path_ + " is damaged (" + verdict + "); it is left as it is", true};
+}
+
+std::optional<Failure> HistoryDatabase::choose_journal(bool on_network) {
+  // The write-ahead log lets the drill's writes and another program's reads
+  // go on together; it needs a local filesystem. Switching needs the file
+  // alone: while another program holds it, the file is used in the mode it
+  // has, and the switch is made another time.
+  const char* wanted = on_network ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL";
+  begin_attempt();
+  for (;;) {
+    const int result = exec(wanted);
+    if (result == SQLITE_OK) break;
+    if ((result & 0xFF) != SQLITE_BUSY) return failure(result);
+    if ((give_up_ != nullptr && give_up_->load()) || Clock::now() - attempt_began_ >= kLockWait) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // Each commit reaches the disk with the rollback journal; the log is safe
+  // with less.
+  exec(on_network ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+  return std::nullopt;
+}
+
+std::optional<Failure> HistoryDatabase::migrate() {
+  const auto version = number("PRAGMA user_version");
+  const auto application = number("PRAGMA application_id");
+  if (version == std::int64_t{kHistorySchemaVersion} && application == std::int64_t{kHistoryApplicationId})
+    return std::nullopt;
   // Two programs starting at once: the second waits for the first's lock and
   // then finds the schema made.
-  if (!exec("BEGIN IMMEDIATE")) return problem();
-  const std::optional<std::int64_t> version = schema_version();
-  std::string why;
-  if (!version) {
-    why = problem();
-  } else if (*version > kHistorySchemaVersion) {
-    why = path_ + ": made by a newer ORTHIX";
+  begin_attempt();
+  if (const int began = exec("BEGIN IMMEDIATE"); began != SQLITE_OK) return failure(began);
+  const auto kind_now = kind();
+  std::optional<Failure> why;
+  if (const auto* failed = std::get_if<Failure>(&kind_now)) {
+    why = *failed;
+  } else if (std::get<FileKind>(kind_now) != FileKind::fresh && std::get<FileKind>(kind_now) != FileKind::orthix) {
+    why = Failure{path_ + " was changed by another program; it is left as it is", true};
   } else {
-    for (std::int64_t v = *version; v < kHistorySchemaVersion && why.empty(); ++v)
-      if (!exec(kMigrations[v])) why = problem();
-    const std::string set_version = "PRAGMA user_version=" + std::to_string(kHistorySchemaVersion);
-    if (why.empty() && *version < kHistorySchemaVersion && !exec(set_version.c_str())) why = problem();
+    const std::int64_t from = number("PRAGMA user_version").value_or(0);
+    for (std::int64_t v = from; v < kHistorySchemaVersion && !why; ++v)
+      if (const int done = exec(kMigrations[v]); done != SQLITE_OK) why = failure(done);
+    const std::string mark = "PRAGMA user_version=" + std::to_string(kHistorySchemaVersion) +
+                             "; PRAGMA application_id=" + std::to_string(kHistoryApplicationId);
+    if (!why)
+      if (const int done = exec(mark.c_str()); done != SQLITE_OK) why = failure(done);
   }
-  if (!why.empty()) {
+  if (why) {
     exec("ROLLBACK");
     return why;
   }
-  return exec("COMMIT") ? "" : problem();
+  if (const int done = exec("COMMIT"); done != SQLITE_OK) {
+    const Failure f = failure(done);
+    exec("ROLLBACK");
+    return f;
+  }
+  return std::nullopt;
 }
 
 template <typename... Values>
-std::int64_t HistoryDatabase::insert(const char* sql, const Values&... values) {
+int HistoryDatabase::run(const char* sql, const Values&... values) {
   Statement s(*this, sql);
-  if (!s.ok()) return 0;
+  if (!s.ok()) return s.prepared();
   int n = 0;
   (s.bind(++n, values), ...);
-  if (s.step() != SQLITE_DONE) return 0;
-  return api_.last_insert_rowid(db_);
+  return s.step();
 }
 
 std::variant<HistoryRows, std::string> HistoryDatabase::read_all() {
   HistoryRows rows;
   // A file made but never written to holds no tables yet.
-  if (schema_version() == std::int64_t{0}) return rows;
+  const auto version = number("PRAGMA user_version");
+  if (!version) return problem();
+  if (*version == 0) return rows;
   // One read transaction: the two tables as of one moment.
-  if (!exec("BEGIN")) return problem();
-  Statement sessions(*this, "SELECT id, started_ms, word_count, list_name, list_hash FROM sessions ORDER BY id");
+  if (exec("BEGIN") != SQLITE_OK) return problem();
+  Statement sessions(*this, *version >= 2 ? "SELECT id, started_ms, word_count, list_name, list_hash, incomplete "
+                                            "FROM sessions ORDER BY id"
+                                          : "SELECT id, started_ms, word_count, list_name, list_hash, 0 "
+                                            "FROM sessions ORDER BY id");
   if (!sessions.ok()) return problem();
-  int result;
+  int result = SQLITE_ROW;
   while ((result = sessions.step()) == SQLITE_ROW)
-    rows.sessions.push_back(
-        {sessions.integer(0), sessions.integer(1), sessions.integer(2), sessions.text(3), sessions.text(4)});
+    rows.sessions.push_back({sessions.integer(0), sessions.integer(1), sessions.integer(2), sessions.text(3),
+                             sessions.text(4), sessions.integer(5) != 0});
   if (result != SQLITE_DONE) return problem();
   Statement answers(*this, "SELECT session_id, answered_ms, word, typed, right, speed FROM answers ORDER BY id");
   if (!answers.ok()) return problem();
@@ -234,82 +385,208 @@ std::variant<HistoryRows, std::string> HistoryDatabase::read_all() {
   return rows;
 }
 
-SqliteHistory::SqliteHistory(std::string path) : path_(std::move(path)) {}
+// The queue and the writer thread's state; the thread holds a share, so a
+// way out may let it go while it still waits inside SQLite.
+struct SqliteHistory::Writer {
+  // A session's end: its incomplete mark is taken off once every answer
+  // before it is written.
+  struct SessionEnd {};
+  struct Entry {
+    std::int64_t moment_ms = 0;
+    std::variant<SessionStart, JudgedAnswer, SessionEnd> what;
+  };
+
+  // The writer thread's record of its last attempt.
+  struct Attempts {
+    bool failed = false;         // the oldest entry could not be written
+    std::uint64_t tried_at = 0;  // `handed` when that attempt began
+  };
+
+  explicit Writer(std::string p) : path(std::move(p)) {}
+  void run();
+  // Waits until there is something to write (after a failure: something
+  // new, or a while); false at the way out with nothing left.
+  bool wait_for_work(std::unique_lock<std::mutex>& lock, Attempts& attempts);
+  // Writes one entry; the failure when it could not be written.
+  std::optional<Failure> write(const Entry& entry);
+  // What was not kept, in one line; nullopt when everything was.
+  std::optional<std::string> report() const;
+
+  const std::string path;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable ended;
+  std::deque<Entry> queue;           // handed over and not yet written, oldest first
+  std::uint64_t handed = 0;          // entries handed over so far
+  bool stopping = false;             // the way out: nothing more comes
+  bool thread_done = false;          // the thread has closed the file and ended
+  std::atomic<bool> give_up{false};  // the way out is over: no more waiting for locks
+  std::optional<Failure> problem;    // why the oldest entry could not be written
+  std::size_t answers_dropped = 0;   // answers given up for good
+  bool session_open = false;         // a session began and its end is not handed over yet
+
+  // The writer thread's own.
+  std::unique_ptr<HistoryDatabase> database;
+  std::int64_t session_id = 0;
+};
+
+void SqliteHistory::Writer::run() {
+  std::unique_lock lock(mutex);
+  Attempts attempts;
+  while (wait_for_work(lock, attempts)) {
+    if (problem && problem->lasting) {
+      // Nothing more is tried: what comes is counted, not kept.
+      for (const Entry& e : queue)
+        if (std::holds_alternative<JudgedAnswer>(e.what)) ++answers_dropped;
+      queue.clear();
+      continue;
+    }
+    const Entry entry = queue.front();
+    attempts.tried_at = handed;
+    lock.unlock();
+    const std::optional<Failure> why = write(entry);
+    lock.lock();
+    if (!why) {
+      queue.pop_front();
+      problem.reset();
+      attempts.failed = false;
+      continue;
+    }
+    problem = why;
+    attempts.failed = true;
+    if (stopping) {
+      // At the way out the queue is tried until the way out is over.
+      if (give_up.load()) break;
+      wake.wait_for(lock, std::chrono::milliseconds(20));
+      attempts.failed = false;
+    }
+  }
+  lock.unlock();
+  database.reset();
+  lock.lock();
+  thread_done = true;
+  ended.notify_all();
+}
+
+bool SqliteHistory::Writer::wait_for_work(std::unique_lock<std::mutex>& lock, Attempts& attempts) {
+  for (;;) {
+    const auto ready = [&] {
+      return stopping || (!queue.empty() && (!attempts.failed || handed != attempts.tried_at));
+    };
+    if (attempts.failed && !stopping) {
+      // Tried again at the next answer, or after a while.
+      if (!wake.wait_for(lock, kRetryEvery, ready)) attempts.failed = false;
+    } else {
+      wake.wait(lock, ready);
+    }
+    if (!queue.empty()) return true;
+    if (stopping) return false;
+  }
+}
+
+std::optional<Failure> SqliteHistory::Writer::write(const Entry& entry) {
+  if (!database) {
+    auto place = HistoryPlace::open(path, HistoryPlace::Use::write);
+    if (auto* why = std::get_if<PlaceProblem>(&place)) return Failure{std::move(why->reason), why->lasting};
+    auto opened = HistoryDatabase::open(std::get<HistoryPlace>(place), HistoryDatabase::Use::write, &give_up);
+    if (auto* why = std::get_if<Failure>(&opened)) return std::move(*why);
+    database = std::move(std::get<std::unique_ptr<HistoryDatabase>>(opened));
+  }
+  HistoryDatabase& d = *database;
+  d.begin_attempt();
+  int result = SQLITE_DONE;
+  if (const auto* start = std::get_if<SessionStart>(&entry.what)) {
+    result = d.run(
+        "INSERT INTO sessions (started_ms, word_count, list_name, list_hash, incomplete) "
+        "VALUES (?, ?, ?, ?, 1)",
+        entry.moment_ms, std::int64_t{start->word_count}, start->list_name, start->list_hash);
+    if (result == SQLITE_DONE) session_id = d.last_row();
+  } else if (const auto* answer = std::get_if<JudgedAnswer>(&entry.what)) {
+    if (session_id == 0) return std::nullopt;  // an answer outside a session is not the drill's
+    result = d.run("INSERT INTO answers (session_id, answered_ms, word, typed, right, speed) VALUES (?, ?, ?, ?, ?, ?)",
+                   session_id, entry.moment_ms, answer->word, answer->typed, std::int64_t{answer->right ? 1 : 0},
+                   std::int64_t{answer->speed});
+  } else if (session_id != 0) {
+    result = d.run("UPDATE sessions SET incomplete = 0 WHERE id = ?", session_id);
+  }
+  if (result == SQLITE_DONE) return std::nullopt;
+  return Failure{d.problem(), HistoryDatabase::lasting(result)};
+}
+
+std::optional<std::string> SqliteHistory::Writer::report() const {
+  std::size_t answers = answers_dropped;
+  for (const Entry& e : queue)
+    if (std::holds_alternative<JudgedAnswer>(e.what)) ++answers;
+  if (answers == 0 && queue.empty()) return std::nullopt;
+  const std::string reason = problem ? problem->reason : path + ": not written before the way out was over";
+  if (answers == 0) return "the history could not be saved whole: " + reason;
+  return "the history could not keep " + std::to_string(answers) + (answers == 1 ? " answer: " : " answers: ") + reason;
+}
+
+SqliteHistory::SqliteHistory(std::string path) : writer_(std::make_shared<Writer>(std::move(path))) {}
 
 SqliteHistory::~SqliteHistory() { finish(); }
 
-void SqliteHistory::begin_session(const SessionStart& start) { hand_over({now_ms(), start}); }
+void SqliteHistory::begin_session(const SessionStart& start) { hand_over(*writer_, writer_->session_open, start); }
 
-void SqliteHistory::record_answer(const JudgedAnswer& answer) { hand_over({now_ms(), answer}); }
+void SqliteHistory::record_answer(const JudgedAnswer& answer) { hand_over(*writer_, false, answer); }
 
-void SqliteHistory::hand_over(Entry entry) {
-  std::lock_guard lock(mutex_);
-  if (stopping_) return;
-  queue_.push_back(std::move(entry));
+void SqliteHistory::hand_over(Writer& writer, bool session_end, std::variant<SessionStart, JudgedAnswer> what) {
+  std::lock_guard lock(writer.mutex);
+  if (writer.stopping) return;
+  const std::int64_t moment = now_ms();
+  if (session_end) writer.queue.push_back({moment, Writer::SessionEnd{}});
+  if (std::holds_alternative<SessionStart>(what)) writer.session_open = true;
+  std::visit([&](auto& w) { writer.queue.push_back({moment, std::move(w)}); }, what);
+  writer.handed += session_end ? 2 : 1;
   // The writer starts with the first answer: nothing is loaded before.
-  if (!writer_.joinable()) writer_ = std::thread(&SqliteHistory::write_all, this);
-  wake_.notify_one();
+  if (!thread_.joinable()) thread_ = std::thread([w = writer_] { w->run(); });
+  writer.wake.notify_one();
 }
 
-std::optional<std::string> SqliteHistory::finish() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    wake_.notify_one();
-  }
-  if (writer_.joinable()) writer_.join();
-  database_.reset();
-  return problem_;
-}
+std::optional<std::string> SqliteHistory::finish() { return finish(WayOut::within(kFinishWithin)); }
 
-void SqliteHistory::write_all() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;  // stopping, and everything written
-    const Entry entry = std::move(queue_.front());
-    queue_.pop_front();
-    lock.unlock();
-    write(entry);
-    lock.lock();
+std::optional<std::string> SqliteHistory::finish(const WayOut& way_out) {
+  if (finished_) return *finished_;
+  Writer& w = *writer_;
+  std::unique_lock lock(w.mutex);
+  if (!thread_.joinable()) {
+    finished_ = w.report();
+    return *finished_;
   }
-}
-
-void SqliteHistory::write(const Entry& entry) {
-  // After the first failure the rest is not tried: the reason is reported once.
-  if (problem_) return;
-  if (!database_) {
-    auto opened = HistoryDatabase::open(path_, true);
-    if (auto* why = std::get_if<std::string>(&opened)) {
-      problem_ = std::move(*why);
-      return;
-    }
-    database_ = std::move(std::get<std::unique_ptr<HistoryDatabase>>(opened));
+  if (w.session_open) {
+    w.queue.push_back({now_ms(), Writer::SessionEnd{}});
+    ++w.handed;
+    w.session_open = false;
   }
-  if (const auto* start = std::get_if<SessionStart>(&entry.what)) {
-    session_id_ = database_->insert(
-        "INSERT INTO sessions (started_ms, word_count, list_name, list_hash) VALUES (?, ?, ?, ?)", entry.moment_ms,
-        std::int64_t{start->word_count}, start->list_name, start->list_hash);
-    if (session_id_ == 0) problem_ = database_->problem();
-    return;
+  w.stopping = true;
+  w.wake.notify_one();
+  if (!way_out.wait(w.ended, lock, [&w] { return w.thread_done; })) {
+    // Over: a lock is no longer waited for, and the writer is let go if it
+    // does not end at once (it may be inside a write to a stalled disk).
+    w.give_up = true;
+    w.wake.notify_one();
+    w.ended.wait_for(lock, kLetGo, [&w] { return w.thread_done; });
   }
-  const auto& answer = std::get<JudgedAnswer>(entry.what);
-  if (session_id_ == 0) return;  // an answer outside a session is not the drill's
-  const std::int64_t id = database_->insert(
-      "INSERT INTO answers (session_id, answered_ms, word, typed, right, speed) VALUES (?, ?, ?, ?, ?, ?)", session_id_,
-      entry.moment_ms, answer.word, answer.typed, std::int64_t{answer.right ? 1 : 0}, std::int64_t{answer.speed});
-  if (id == 0) problem_ = database_->problem();
+  const bool ended = w.thread_done;
+  finished_ = w.report();
+  lock.unlock();
+  if (ended) {
+    thread_.join();
+  } else {
+    thread_.detach();
+  }
+  return *finished_;
 }
 
 std::variant<HistoryRows, std::string> read_history(const std::string& path) {
   if (path.empty()) return HistoryRows{};
-  struct stat file {};
-  if (stat(path.c_str(), &file) != 0) {
-    if (errno == ENOENT) return HistoryRows{};
-    return path + ": " + std::strerror(errno);
-  }
-  auto opened = HistoryDatabase::open(path, false);
-  if (auto* why = std::get_if<std::string>(&opened)) return std::move(*why);
+  auto place = HistoryPlace::open(path, HistoryPlace::Use::read);
+  if (auto* why = std::get_if<PlaceProblem>(&place)) return std::move(why->reason);
+  const HistoryPlace& found = std::get<HistoryPlace>(place);
+  if (found.missing()) return HistoryRows{};
+  auto opened = HistoryDatabase::open(found, HistoryDatabase::Use::read, nullptr);
+  if (auto* why = std::get_if<Failure>(&opened)) return std::move(why->reason);
   return std::get<std::unique_ptr<HistoryDatabase>>(opened)->read_all();
 }
 

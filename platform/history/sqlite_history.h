@@ -1,32 +1,34 @@
 // The lasting history in SQLite: every judged answer is handed to a writer
 // thread, so the drill never waits for the disk or for another program's
-// lock, and each answer is its own committed transaction (write-ahead log),
-// so a session that is killed keeps every answer judged before. SQLite is
+// lock, and each answer is its own committed transaction, so a session that
+// is killed keeps every answer judged before. An answer that cannot be
+// written (a lock, a full disk) stays queued in memory and is tried again;
+// a session not kept whole stays marked incomplete in the file. SQLite is
 // loaded at the first answer, not before.
 #pragma once
 
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <variant>
 
+#include "platform/way_out.h"
 #include "record/answer_log.h"
 #include "record/history_rows.h"
 
 namespace orthix {
 
-inline constexpr int kHistorySchemaVersion = 1;
-
-class HistoryDatabase;
+// Version 2: sessions carry their incomplete mark.
+inline constexpr int kHistorySchemaVersion = 2;
+// SQLite's application_id of an ORTHIX history ("ORTX"): another program's
+// database is never written to.
+inline constexpr std::int32_t kHistoryApplicationId = 0x4F525458;
 
 class SqliteHistory final : public AnswerLog {
  public:
   explicit SqliteHistory(std::string path);
+  // Finishes with a deadline of a few seconds, if finish() was not called.
   ~SqliteHistory() override;
   SqliteHistory(const SqliteHistory&) = delete;
   SqliteHistory& operator=(const SqliteHistory&) = delete;
@@ -34,35 +36,27 @@ class SqliteHistory final : public AnswerLog {
   void begin_session(const SessionStart& start) override;
   void record_answer(const JudgedAnswer& answer) override;
 
-  // Waits until everything handed over is written or given up (a locked file
-  // is waited for a bounded time). Why the history could not be saved, when
-  // anything was lost.
+  // Tries once more to write what is queued, until the way out is over at
+  // the latest (a lock is not waited for past it). What could not be kept,
+  // in one line, when anything was not.
+  std::optional<std::string> finish(const WayOut& way_out);
+  // The same within a few seconds.
   std::optional<std::string> finish();
 
  private:
-  struct Entry {
-    std::int64_t moment_ms = 0;
-    std::variant<SessionStart, JudgedAnswer> what;
-  };
-  void hand_over(Entry entry);
-  void write_all();
-  void write(const Entry& entry);
+  // Shared with the writer thread, which a way out may let go.
+  struct Writer;
+  void hand_over(Writer& writer, bool session_end, std::variant<SessionStart, JudgedAnswer> what);
 
-  const std::string path_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Entry> queue_;
-  bool stopping_ = false;
-  std::thread writer_;
-  // The writer's own; read by finish() after the writer has ended.
-  std::unique_ptr<HistoryDatabase> database_;
-  std::optional<std::string> problem_;
-  std::int64_t session_id_ = 0;
+  std::shared_ptr<Writer> writer_;
+  std::thread thread_;
+  std::optional<std::optional<std::string>> finished_;  // finish()'s answer, once given
 };
 
 // The whole history, oldest first; an empty one when there is no file yet.
-// Never writes, and leaves the folder with the files it had. The reason when
-// it cannot be read.
+// Never writes, and leaves the folder with the files it had: read-only,
+// except that a reader that finds no log may take away the log it makes
+// (immutable on a read-only filesystem). The reason when it cannot be read.
 std::variant<HistoryRows, std::string> read_history(const std::string& path);
 
 }  // namespace orthix

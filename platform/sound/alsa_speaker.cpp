@@ -42,6 +42,7 @@ constexpr unsigned kBufferMicroseconds = 100000;
 constexpr double kLeadSeconds = 0.04;
 // A tenth of full scale: a square wave at full scale is harsh.
 constexpr std::int16_t kAmplitude = 3277;
+constexpr std::int16_t kLowAmplitude = -kAmplitude;
 // No tone is longer than this; it keeps frame counts small and finite.
 constexpr double kLongestToneSeconds = 3600;
 constexpr snd_pcm_uframes_t kLargestChunk = 4096;
@@ -51,9 +52,14 @@ constexpr int kWaitMilliseconds = 50;
 // Beyond the sound still to be heard, how long the way out waits for it.
 constexpr double kDrainGraceSeconds = 2.0;
 
+// The longest a drain outside the way out waits: the sound of a whole
+// session's tones, with room to spare.
+constexpr auto kLongestDrain = std::chrono::seconds(30);
+
 // How long the way out waits for the player thread to finish and close the
 // device before it lets the thread go.
 constexpr auto kLetGo = std::chrono::milliseconds(300);
+constexpr auto kLetGoDropped = std::chrono::milliseconds(20);
 
 // Installed before anything is opened: ALSA would otherwise print its
 // complaints (eight lines on a machine without a sound card) onto the screen.
@@ -116,7 +122,8 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
     ++silences_;
     ++cuts_;
     wake_.notify_one();
-    if (finished_.wait_for(lock, kLetGo, [this] { return thread_done_; })) {
+    // A device given up at the way out is not waited for again.
+    if (finished_.wait_for(lock, dropped_ ? kLetGoDropped : kLetGo, [this] { return thread_done_; })) {
       lock.unlock();
       thread_.join();
     } else {
@@ -150,6 +157,7 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
       const auto frames = static_cast<std::int64_t>(converted->size());
       queue_.push_back(Sound{0, frames, std::move(converted)});
       pending_frames_ += frames;
+      ++recordings_pending_;
     }
     wake_.notify_one();
   }
@@ -177,28 +185,34 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
   }
 
   // Waits until the device has played everything handed over, but no longer
-  // than that sound lasts and a little grace: a device that stopped playing
-  // must not keep the program from ending. One that missed that deadline is
-  // dropped: it takes no more tones and is not waited for again.
-  void drain() {
+  // than that sound lasts and a little grace, nor past the way out: a device
+  // that stopped playing must not keep the program from ending. One that
+  // missed the deadline is dropped: what is queued will not be heard, it
+  // takes no more sound and is not waited for again.
+  void drain(const WayOut& way_out) {
     std::unique_lock lock(mutex_);
     if (dropped_) return;
     const double seconds = static_cast<double>(pending_frames_) / rate_ + kBufferMicroseconds / 1e6 + kLeadSeconds +
                            kDrainGraceSeconds;
-    drain_deadline_ = Clock::now() +
-                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const WayOut drain = way_out.by(
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+    drain_deadline_ = drain.deadline();
     drain_wanted_ = true;
     wake_.notify_one();
-    drained_.wait_until(lock, drain_deadline_, [this] { return !drain_wanted_; });
-    if (drain_wanted_) {
-      // Given up: what is still queued will not be heard.
+    if (!drain.wait(drained_, lock, [this] { return !drain_wanted_; })) {
       queue_.clear();
       pending_frames_ = 0;
       current_tone_frames_ = 0;
+      recordings_pending_ = 0;
       ++silences_;
       ++cuts_;
       dropped_ = true;
     }
+  }
+
+  std::size_t recordings_pending() {
+    std::lock_guard lock(mutex_);
+    return recordings_pending_;
   }
 
  private:
@@ -242,6 +256,7 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
           current_tone_frames_ = 0;
         } else if (cuts_ == generation) {
           pending_frames_ -= sound.frames;
+          --recordings_pending_;
         }
       } else {
         // Every tone handed over has been written: wait until it is heard.
@@ -274,8 +289,8 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
         // Frame i lies in half-period floor(2 f i / rate): even halves high,
         // odd halves low. Exact integers keep the pitch true over any length.
         const std::int64_t i = first + static_cast<std::int64_t>(k);
-        const bool high = ((2 * static_cast<std::int64_t>(tone.frequency) * i) / rate_) % 2 == 0;
-        frames_[k] = audible ? (high ? kAmplitude : static_cast<std::int16_t>(-kAmplitude)) : std::int16_t{0};
+        const bool high = ((std::int64_t{2} * tone.frequency * i) / rate_) % 2 == 0;
+        frames_[k] = audible ? (high ? kAmplitude : kLowAmplitude) : std::int16_t{0};
       }
       if (!write(frames_.data(), count, silences_, generation)) return;
       first += static_cast<std::int64_t>(count);
@@ -357,6 +372,7 @@ class AlsaSpeaker::Player : public std::enable_shared_from_this<Player> {
   std::deque<Sound> queue_;
   std::int64_t pending_frames_ = 0;       // handed over and not yet written out
   std::int64_t current_tone_frames_ = 0;  // the tone being written, counted in pending_frames_
+  std::size_t recordings_pending_ = 0;    // recorded sounds queued or being written
   // Recorded sound was written since the device was last drained or dropped.
   bool recorded_in_buffer_ = false;
   std::atomic<std::uint64_t> silences_{0};  // stops the tone being written
@@ -426,7 +442,7 @@ AlsaSpeaker::AlsaSpeaker(std::shared_ptr<Player> player) : player_(std::move(pla
 // What was handed over is heard before the device closes, as far as the
 // device lets it.
 AlsaSpeaker::~AlsaSpeaker() {
-  player_->drain();
+  player_->drain(WayOut::within(kLongestDrain));
   player_->shut_down();
 }
 
@@ -435,7 +451,9 @@ void AlsaSpeaker::silence() { player_->silence(); }
 void AlsaSpeaker::play_samples(std::vector<std::int16_t> samples, unsigned rate) {
   player_->play_samples(samples, rate);
 }
-void AlsaSpeaker::drain() { player_->drain(); }
+void AlsaSpeaker::drain() { player_->drain(WayOut::within(kLongestDrain)); }
+void AlsaSpeaker::play_out(const WayOut& way_out) { player_->drain(way_out); }
+std::size_t AlsaSpeaker::recordings_pending() { return player_->recordings_pending(); }
 unsigned AlsaSpeaker::rate() const { return player_->rate(); }
 
 }  // namespace orthix

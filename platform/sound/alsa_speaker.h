@@ -4,6 +4,7 @@
 // the device has stopped taking samples.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,6 +31,8 @@ class AlsaSpeaker : public SoundDevice {
   void silence() override;
   void drain() override;
   void play_samples(std::vector<std::int16_t> samples, unsigned rate) override;
+  std::size_t recordings_pending() override;
+  void play_out(const WayOut& way_out) override;
 
   // Frames a second the device plays.
   unsigned rate() const;

@@ -10,19 +10,27 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <utility>
 
+#include "console/shown_text.h"
 #include "console/text_helpers.h"
 #include "platform/shared_library.h"
 #include "platform/sound/locale_voice.h"
 
 namespace orthix {
 namespace {
+
+// The longest the voice waits for its words outside the way out: a few
+// words' synthesis.
+constexpr auto kLongestFinish = std::chrono::seconds(10);
 
 // Samples this close to 0 around a word are the silence eSpeak NG puts
 // before and after it; cut, they no longer delay the word or the next sound.
@@ -105,7 +113,7 @@ class Engine {
   }
 
   // Engine thread only: the word's samples at rate(), silence around it cut.
-  std::vector<std::int16_t> synthesise(const std::string& word) {
+  std::vector<std::int16_t> synthesise(const std::string& word) const {
     auto& samples = collected();
     samples.clear();
     e_->synthesize(word.c_str(), word.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
@@ -256,7 +264,7 @@ std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(const 
     }
     const VoiceInfo* voice = find_voice(voices, wanted);
     if (voice == nullptr || !engine.use_voice(voice->name)) {
-      return "eSpeak NG has no voice \"" + wanted + "\" (orthix --voices lists them)";
+      return "eSpeak NG has no voice \"" + shown_text(wanted) + "\" (orthix --voices lists them)";
     }
     return Chosen{wanted, voice->name};
   });
@@ -281,32 +289,65 @@ std::variant<std::vector<VoiceEntry>, std::string> EspeakVoice::voices() {
   });
 }
 
-EspeakVoice::~EspeakVoice() { finish(); }
+// What the voice and its synthesis jobs share: the words on their way to the
+// device, and whether the device may still be handed any.
+struct EspeakVoice::Sayings {
+  Sayings(SoundDevice& d, std::string voice) : device(d), voice_name(std::move(voice)) {}
+  SoundDevice& device;
+  const std::string voice_name;
+  std::mutex mutex;
+  std::condition_variable all_said;
+  std::size_t outstanding = 0;  // words handed over, not yet at the device
+  std::string last_word;        // the word handed over last
+  bool closed = false;          // the way out is over: the device takes no more
+};
+
+EspeakVoice::EspeakVoice(std::string asked, const std::string& voice_name, SoundDevice& device)
+    : asked_(std::move(asked)), voice_name_(voice_name), sayings_(std::make_shared<Sayings>(device, voice_name)) {}
+
+EspeakVoice::~EspeakVoice() { finish(WayOut::within(kLongestFinish)); }
 
 void EspeakVoice::say(std::string_view word) {
   {
-    std::lock_guard lock(mutex_);
-    ++outstanding_;
+    std::lock_guard lock(sayings_->mutex);
+    Sayings& s = *sayings_;
+    if (s.closed) return;
+    // The device's pending recordings are this voice's sayings on their way.
+    const std::size_t queued = s.outstanding + s.device.recordings_pending();
+    if (queued > 0 && s.last_word == word) return;
+    if (queued >= kMostSayings) return;
+    s.last_word = word;
+    ++s.outstanding;
   }
-  Engine::get().post([this, text = std::string(word)] {
+  Engine::get().post([sayings = sayings_, text = std::string(word)] {
     Engine& engine = Engine::get();
-    if (engine.espeak() != nullptr && engine.use_voice(voice_name_)) {
-      auto samples = engine.synthesise(text);
-      if (!samples.empty()) device_.play_samples(std::move(samples), engine.rate());
+    bool wanted = false;
+    {
+      std::lock_guard lock(sayings->mutex);
+      wanted = !sayings->closed;
     }
-    said_one();
+    std::vector<std::int16_t> samples;
+    if (wanted && engine.espeak() != nullptr && engine.use_voice(sayings->voice_name))
+      samples = engine.synthesise(text);
+    std::lock_guard lock(sayings->mutex);
+    // Handed over under the lock, so nothing reaches the device once the
+    // way out has closed it.
+    if (!sayings->closed && !samples.empty()) sayings->device.play_samples(std::move(samples), engine.rate());
+    --sayings->outstanding;
+    sayings->all_said.notify_all();
   });
 }
 
-void EspeakVoice::said_one() {
-  std::lock_guard lock(mutex_);
-  --outstanding_;
-  all_said_.notify_all();
+void EspeakVoice::finish() {
+  std::unique_lock lock(sayings_->mutex);
+  WayOut::within(kLongestFinish).wait(sayings_->all_said, lock, [this] { return sayings_->outstanding == 0; });
 }
 
-void EspeakVoice::finish() {
-  std::unique_lock lock(mutex_);
-  all_said_.wait(lock, [this] { return outstanding_ == 0; });
+void EspeakVoice::finish(const WayOut& way_out) {
+  std::unique_lock lock(sayings_->mutex);
+  if (sayings_->closed) return;
+  way_out.wait(sayings_->all_said, lock, [this] { return sayings_->outstanding == 0; });
+  sayings_->closed = true;
 }
 
 }  // namespace orthix

@@ -3,10 +3,9 @@
 // tones already handed to it.
 #pragma once
 
-#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 
 #include "console/voice.h"
 #include "platform/sound/sound_device.h"
+#include "platform/way_out.h"
 
 namespace orthix {
 
@@ -39,33 +39,40 @@ class EspeakVoice : public Voice {
   // Every voice, sorted by language and name; or why there is no list.
   static std::variant<std::vector<VoiceEntry>, std::string> voices();
 
-  // Lets every word already said reach the device first.
+  // Lets the words already said reach the device first, for a few seconds
+  // at most.
   ~EspeakVoice() override;
   EspeakVoice(const EspeakVoice&) = delete;
   EspeakVoice& operator=(const EspeakVoice&) = delete;
 
   // Hands the word to the synthesis thread; its samples follow whatever the
-  // device was handed before they are ready.
+  // device was handed before they are ready. Nothing is added while the same
+  // word is still queued or being said (F5 held down says it once), nor
+  // beyond kMostSayings queued: memory stays flat however often it is asked.
   void say(std::string_view word) override;
   // Waits until every word said so far has been handed to the device.
   void finish();
+  // The same, until the way out is over at the latest; the words not yet
+  // synthesised by then are not said, and nothing reaches the device after.
+  void finish(const WayOut& way_out);
 
   // What was asked for (--voice, or the locale's language: "de", "pt-br")
   // and the eSpeak NG voice that answered ("German").
   const std::string& asked() const { return asked_; }
   const std::string& voice_name() const { return voice_name_; }
 
+  // Sayings queued at once, the one being heard included.
+  static constexpr std::size_t kMostSayings = 3;
+
  private:
-  EspeakVoice(std::string asked, std::string voice_name, SoundDevice& device)
-      : asked_(std::move(asked)), voice_name_(std::move(voice_name)), device_(device) {}
-  void said_one();
+  // Shared with the synthesis jobs, which may outlive the voice when the way
+  // out lets them go.
+  struct Sayings;
+  EspeakVoice(std::string asked, const std::string& voice_name, SoundDevice& device);
 
   const std::string asked_;
   const std::string voice_name_;
-  SoundDevice& device_;
-  std::mutex mutex_;
-  std::condition_variable all_said_;
-  int outstanding_ = 0;  // words handed over, not yet at the device
+  std::shared_ptr<Sayings> sayings_;
 };
 
 }  // namespace orthix

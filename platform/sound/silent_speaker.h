@@ -1,6 +1,7 @@
 // A speaker that makes no sound: used where no sound device can be opened.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,8 @@ class SilentSpeaker : public SoundDevice {
   void silence() override {}
   void drain() override {}
   void play_samples(std::vector<std::int16_t> /*samples*/, unsigned /*rate*/) override {}
+  std::size_t recordings_pending() override { return 0; }
+  void play_out(const WayOut& /*way_out*/) override {}
 };
 
 }  // namespace orthix

@@ -36,4 +36,10 @@ void SpeakerOnDemand::drain() {
   if (device_) device_->drain();
 }
 
+std::size_t SpeakerOnDemand::recordings_pending() { return device_ ? device_->recordings_pending() : 0; }
+
+void SpeakerOnDemand::play_out(const WayOut& way_out) {
+  if (device_) device_->play_out(way_out);
+}
+
 }  // namespace orthix

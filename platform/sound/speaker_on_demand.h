@@ -3,6 +3,7 @@
 // even loaded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,9 @@ class SpeakerOnDemand : public SoundDevice {
   void drain() override;
   // The first samples open the device as the first tone does.
   void play_samples(std::vector<std::int16_t> samples, unsigned rate) override;
+  // Nothing is pending, and nothing to play out, before the first sound.
+  std::size_t recordings_pending() override;
+  void play_out(const WayOut& way_out) override;
 
   // Opens the device now, if it is not open yet; false when there is none
   // (the speaker then stays silent).

@@ -135,6 +135,14 @@ void TerminalInput::stop_process(int signal_number) {
   g_continued = 0;
 }
 
+int TerminalInput::take_ending_signal() {
+  sigset_t ending = host_signal_set();
+  for (const int s : {SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT, SIGWINCH}) sigdelset(&ending, s);
+  const timespec no_wait{};
+  const int taken = sigtimedwait(&ending, nullptr, &no_wait);
+  return taken > 0 ? taken : 0;
+}
+
 void TerminalInput::start(const Capabilities& capability, const std::optional<UpperHalf>& upper_half) {
   for (const NamedKey& k : kNamedKeys) {
     const char* s = capability(k.name);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <csignal>
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -28,6 +29,10 @@ class TerminalInput {
   // Stops the process with a stop signal's own default action, as the user
   // (or the shell) asked; returns once the process is continued.
   static void stop_process(int signal_number);
+  // An ending signal that came while the host's signals were blocked (after
+  // the input's last wait), taken so that it is not acted on again; 0 when
+  // none came.
+  static int take_ending_signal();
 
   // Byte times are read on the clock given, the host's.
   explicit TerminalInput(const MonotonicClock& clock) : clock_(clock) {}

@@ -197,17 +197,71 @@ TEST_F(HistoryReport, TheCsvParsesBackToTheSameRows) {
   const HistoryRows rows = prepared();
   const auto records = parse_csv(history_csv(rows));
   ASSERT_EQ(records.size(), rows.answers.size() + 1);
-  EXPECT_EQ(records[0], (std::vector<std::string>{"session", "session_started", "list", "list_hash", "word_count",
-                                                  "answered_at", "word", "typed", "right", "speed"}));
+  EXPECT_EQ(records[0],
+            (std::vector<std::string>{"session", "session_started", "list", "list_hash", "word_count", "answered_at",
+                                      "word", "typed", "right", "speed", "session_incomplete"}));
   HistoryRows back;
   for (std::size_t i = 1; i < records.size(); ++i) {
     const auto& r = records[i];
-    ASSERT_EQ(r.size(), 10u) << i;
-    const SessionRow session{std::stoll(r[0]), utc_ms(r[1]), std::stoll(r[4]), r[2] == "built-in" ? "" : r[2], r[3]};
+    ASSERT_EQ(r.size(), 11u) << i;
+    const SessionRow session{std::stoll(r[0]), utc_ms(r[1]), std::stoll(r[4]), r[2] == "built-in" ? "" : r[2], r[3],
+                             r[10] == "1"};
     if (back.sessions.empty() || back.sessions.back().id != session.id) back.sessions.push_back(session);
     back.answers.push_back({std::stoll(r[0]), utc_ms(r[5]), r[6], r[7], r[8] == "1", std::stoll(r[9])});
   }
   EXPECT_EQ(back, rows);
+}
+
+// A typed answer as a CSV field, and the field as it is written.
+struct CsvFieldCase {
+  const char* label;
+  std::string typed;
+  std::string written;
+};
+
+void PrintTo(const CsvFieldCase& c, std::ostream* os) { *os << c.label; }
+
+class CsvField : public ::testing::TestWithParam<CsvFieldCase> {};
+
+// The field of the typed answer in the one answer row of a CSV.
+std::string typed_field_written(const std::string& typed, CsvFor where) {
+  HistoryRows rows;
+  rows.sessions = {{1, k20261220At1403, 1, "", ""}};
+  rows.answers = {{1, k20261220At1403, "knight", typed, false, 50}};
+  const std::string csv = history_csv(rows, where);
+  const std::string line_end = where == CsvFor::terminal ? "\n" : "\r\n";
+  const std::size_t row = csv.find(line_end) + line_end.size();
+  // After "...,knight," and before ",0,50,0" and the line end.
+  const std::size_t begin = csv.find(",knight,", row) + 8;
+  const std::size_t end = csv.size() - line_end.size() - std::string(",0,50,0").size();
+  return csv.substr(begin, end - begin);
+}
+
+TEST_P(CsvField, IsNeutralisedAsASpreadsheetNeedsAndQuotedOnlyWhenItMust) {
+  EXPECT_EQ(typed_field_written(GetParam().typed, CsvFor::file), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvField,
+    ::testing::Values(CsvFieldCase{"plain", "knite", "knite"}, CsvFieldCase{"formula", "=1+2", "\"'=1+2\""},
+                      CsvFieldCase{"plus", "+cmd", "\"'+cmd\""}, CsvFieldCase{"minus", "-2+3", "\"'-2+3\""},
+                      CsvFieldCase{"at", "@SUM(A1)", "\"'@SUM(A1)\""}, CsvFieldCase{"tab", "\tx", "\"'\tx\""},
+                      CsvFieldCase{"carriage_return", "\rx", "\"'\rx\""},
+                      CsvFieldCase{"inside_is_no_formula", "a=1", "a=1"},
+                      CsvFieldCase{"quote_and_formula", "=\"x\"", "\"'=\"\"x\"\"\""},
+                      CsvFieldCase{"comma", "a,b", "\"a,b\""}, CsvFieldCase{"escape", "a\x1B[2J", "\"a\x1B[2J\""}),
+    [](const auto& param_info) { return std::string(param_info.param.label); });
+
+TEST(CsvOnATerminal, ShowsControlCharactersAndEndsLinesInALineFeed) {
+  EXPECT_EQ(typed_field_written("a\x1B[2J\r\nb", CsvFor::terminal), "a\\x1B[2J\\x0D\\x0Ab");
+  EXPECT_EQ(typed_field_written("=1+2", CsvFor::terminal), "\"'=1+2\"");
+}
+
+TEST(CsvListName, AFormulaFileNameIsNeutralisedToo) {
+  HistoryRows rows;
+  rows.sessions = {{1, k20261220At1403, 1, "=1+1.txt", "00c0ffee00c0ffee"}};
+  rows.answers = {{1, k20261220At1403, "knight", "knight", true, 50}};
+  EXPECT_NE(history_csv(rows).find(",\"'=1+1.txt\",00c0ffee00c0ffee,"), std::string::npos) << history_csv(rows);
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
-// The word file reader on any bytes: it never crashes, and what it accepts
-// keeps its promises (1 to 13 code-page-437 characters of the allowed kinds,
-// no blank at either end, never two in a row, at most 10,000 entries).
+// The word file reader on any bytes, with any file name: it never crashes,
+// what it accepts keeps its promises (1 to 13 code-page-437 characters of the
+// allowed kinds, no blank at either end, never two in a row, at most 10,000
+// entries), and a refusal, the file's name in it, is one line that no
+// terminal acts on. The bytes before the first NUL are the file's name (a
+// name holds no NUL); without one the name is "words.txt".
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <variant>
 
+#include "app/word_file.h"
+#include "console/shown_text.h"
+#include "console/utf8.h"
 #include "record/word_list_reader.h"
 
 namespace {
@@ -16,21 +23,53 @@ bool allowed(unsigned char c) {
          (c >= 128 && c <= 154) || (c >= 160 && c <= 165) || c == 225;
 }
 
+bool is_letter(unsigned char c) { return allowed(c) && c != '\'' && c != '-' && c != ' '; }
+
+// UTF-8 throughout, without a character a terminal acts on; its length in
+// characters.
+std::size_t check_printable(std::string_view line) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < line.size(); ++characters) {
+    const orthix::Utf8Sequence s = orthix::decode_utf8(line.substr(i));
+    if (s.status != orthix::Utf8Sequence::Status::complete) std::abort();
+    const char32_t c = s.character;
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029 ||
+        (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+      std::abort();
+    i += s.length;
+  }
+  return characters;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::string_view name = "words.txt";
+  if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+    name = bytes.substr(0, nul);
+    bytes.remove_prefix(nul + 1);
+  }
   const auto read = orthix::read_word_list(bytes);
   if (const auto* words = std::get_if<std::vector<std::string>>(&read)) {
     if (words->empty() || words->size() > orthix::kMostEntries) std::abort();
     for (const std::string& w : *words) {
       if (w.empty() || w.size() > orthix::kLongestEntry || w.front() == ' ' || w.back() == ' ') std::abort();
       if (w.find("  ") != std::string::npos) std::abort();
-      for (const char c : w)
+      bool letter = false;
+      for (const char c : w) {
         if (!allowed(static_cast<unsigned char>(c))) std::abort();
+        letter = letter || is_letter(static_cast<unsigned char>(c));
+      }
+      if (!letter) std::abort();
     }
-  } else if (std::get<orthix::WordListProblem>(read).message.empty()) {
-    std::abort();
+    return 0;
   }
+  const auto& problem = std::get<orthix::WordListProblem>(read);
+  if (problem.message.empty()) std::abort();
+  // The name and the entry each shortened to a line's share, the rest the
+  // program's own words.
+  const std::string refusal = orthix::word_file_refusal(name, problem);
+  if (check_printable(refusal) > 2 * orthix::kLongestShownText + 120) std::abort();
   return 0;
 }

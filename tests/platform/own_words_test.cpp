@@ -1,10 +1,12 @@
 // The built program with an own word file in a real terminal: one of the
 // file's words is flashed; a bad file is refused in one line, with status 2,
 // before the terminal is touched.
+#include <sys/stat.h>
 #include <termios.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "tests/platform/support/screen_history.h"
 #include "tests/platform/support/screen_look.h"
 #include "tests/platform/support/shown_word.h"
+#include "tests/platform/support/temporary_folder.h"
 
 namespace orthix::testing {
 namespace {
@@ -70,6 +73,28 @@ TEST(OwnWords, ABadFileIsRefusedInOneLineBeforeTheTerminalIsTouched) {
   ASSERT_EQ(tcgetattr(t.master_fd(), &modes), 0);
   EXPECT_NE(modes.c_lflag & ICANON, 0u);
   EXPECT_NE(modes.c_lflag & ECHO, 0u);
+}
+
+// A name that is no regular file: the program's one line, status 2, at once.
+void expect_refused_at_once(const std::string& path, const std::string& kind) {
+  QuietDevices devices;
+  const auto start = std::chrono::steady_clock::now();
+  PtyTerminal t(with_words(devices, path));
+  EXPECT_EQ(t.wait_exit(5), 2);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << "not read until it ends";
+  t.drain_for(0.1);
+  EXPECT_EQ(t.transcript(), "orthix: " + path + ": is " + kind + ", not a word file\r\n");
+}
+
+TEST(OwnWords, AFifoIsRefusedRatherThanReadUntilItEnds) {
+  TemporaryFolder folder("orthix-fifo");
+  const std::string fifo = (folder.path() / "words").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  expect_refused_at_once(fifo, "a FIFO");
+}
+
+TEST(OwnWords, ATerminalIsRefusedRatherThanReadUntilItEnds) {
+  expect_refused_at_once("/dev/tty", "a device or terminal");
 }
 
 }  // namespace

@@ -68,6 +68,24 @@ TEST(WordChoice, AReviewDrillsTheMissedWordsOfTheHistory) {
   EXPECT_EQ(own->words, std::vector<std::string>{"island"});
 }
 
+TEST(WordChoice, AReviewLeavesOutAKeptWordItCannotAskAndSaysSoInOneNotice) {
+  HistoryRows history = one_miss("island");
+  for (AnswerRow a : one_miss("two\"words").answers) history.answers.push_back(a);
+  for (AnswerRow a : one_miss("bell\x07").answers) history.answers.push_back(a);
+  std::vector<std::string> notices;
+  const auto chosen = choose_words(
+      review(), [&] { return std::variant<HistoryRows, std::string>(history); },
+      [&](const std::string& line) { notices.push_back(line); });
+  ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(chosen));
+  const auto& own = std::get<std::optional<OwnWordList>>(chosen);
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->words, std::vector<std::string>{"island"}) << "the rest is drilled";
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_TRUE(notices[0].starts_with("--review leaves out 2 words of the history that cannot be asked ("))
+      << notices[0];
+  EXPECT_EQ(notices[0].find('\n'), std::string::npos);
+}
+
 struct Ending {
   const char* label;
   CommandLine command;

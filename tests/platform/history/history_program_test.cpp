@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/history/sqlite_history.h"
+#include "tests/platform/support/history_drill.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
 #include "tests/platform/support/screen_look.h"
@@ -24,91 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLegend = " [Q]= Quit    [Any Other Key]= Continue ";
-constexpr const char* kTypePrompt = " Type in word and press [ENTER] ";
+using Drill = HistoryDrill;
 
-// A word file of one word, so every pass asks "knight".
-class OneWordFile {
- public:
-  explicit OneWordFile(const TemporaryState& state) : path_(state.dir() + "/knight.txt") {
-    std::ofstream(path_) << "knight\n";
-    chmod(path_.c_str(), 0644);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// The program over the one-word file, recording into `state`; as another
-// user than root when `unprivileged`, so that a read-only folder holds.
 PtyTerminal::Options drill_options(const QuietDevices& devices, const TemporaryState& state, const OneWordFile& words,
                                    bool unprivileged = false) {
-  PtyTerminal::Options o = devices.options();
-  o.environment.emplace_back("XDG_STATE_HOME", state.dir());
-  o.arguments = {"--words", words.path()};
-  if (unprivileged && geteuid() == 0) {
-    o.program = "/usr/bin/setpriv";
-    o.arguments.insert(o.arguments.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", ORTHIX_BINARY});
-  }
-  return o;
-}
-
-// Drives one program through a session: each step waits for its screen.
-class Drill {
- public:
-  explicit Drill(PtyTerminal::Options options) : t_(std::move(options)) {}
-  PtyTerminal& terminal() { return t_; }
-
-  void begin(int count) {
-    ASSERT_TRUE(t_.wait_for_text(" Press Any Key. . . ", 10.0));
-    t_.send(" ");
-    ASSERT_TRUE(shows_screen(t_, {{3, 30, " O-r-t-h-i - X  1.2 ", kYellow, kBlack}}));
-    t_.send("1\r");
-    ASSERT_TRUE(shows_screen(t_, {{12, 15, "How many words do you want to do? (1 - 100): ", kWhite, kBlue}}));
-    t_.send(std::to_string(count) + "\r");
-  }
-  // Types the entry at the prompt and waits for the judged screen's legend.
-  void answer(const std::string& entry) {
-    ASSERT_TRUE(t_.wait_for([&] { return t_.pc_text(25, 5, 36, 40) == kTypePrompt; }, 15.0)) << "no entry prompt";
-    t_.send(entry + "\r");
-    const bool right = entry == "knight";
-    ASSERT_TRUE(t_.wait_for([&] { return t_.pc_text(25, 1, 40, 40) == kLegend; }, 10.0)) << "no judged screen";
-    if (right) {
-      EXPECT_EQ(t_.pc_text(12, 12, 29, 40), "    Very good!    ");
-    } else {
-      EXPECT_EQ(t_.pc_text(5, 5, 27, 40), "Incorrect! Should be...");
-      EXPECT_EQ(t_.pc_text(10, 15, 20, 40), "knight");
-    }
-  }
-  void go_on() { t_.send(" "); }
-
- private:
-  PtyTerminal t_;
-};
-
-HistoryRows read_back(const TemporaryState& state) {
-  auto rows = read_history(state.history_file());
-  if (const auto* why = std::get_if<std::string>(&rows)) ADD_FAILURE() << *why;
-  return std::get_if<HistoryRows>(&rows) != nullptr ? std::get<HistoryRows>(rows) : HistoryRows{};
-}
-
-std::vector<std::pair<std::string, bool>> answers_of(const HistoryRows& rows, std::int64_t session) {
-  std::vector<std::pair<std::string, bool>> out;
-  for (const AnswerRow& a : rows.answers)
-    if (a.session_id == session) {
-      EXPECT_EQ(a.word, "knight");
-      out.emplace_back(a.typed, a.right);
-    }
-  return out;
-}
-
-// What the program wrote after it gave the terminal back (the restore ends
-// with leaving the alternate screen).
-std::string after_restore(const PtyTerminal& t) {
-  const std::string& all = t.transcript();
-  const std::size_t left = all.rfind("\x1b[?1049l");
-  return left == std::string::npos ? all : all.substr(left + 8);
+  return history_drill_options(devices, state, words, unprivileged);
 }
 
 TEST(HistoryProgram, AKilledSessionKeepsEveryAnswerJudgedBefore) {
@@ -192,9 +113,13 @@ TEST(HistoryProgram, AReadOnlyFolderGivesOneLineAfterExit) {
   const std::string folder = state.dir() + "/orthix";
   ASSERT_EQ(mkdir(folder.c_str(), 0555), 0);
   ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  // The user's own folder, which the user cannot write.
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+  }
   expect_unchanged_drill_and_one_line(drill_options(devices, state, words, true),
-                                      "orthix: the history could not be saved: cannot make " + state.history_file() +
-                                          ": Permission denied\r\n");
+                                      "orthix: the history could not keep 2 answers: cannot make " +
+                                          state.history_file() + ": Permission denied\r\n");
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
@@ -207,7 +132,7 @@ TEST(HistoryProgram, ADamagedFileGivesOneLineAfterExitAndIsLeftByteForByte) {
   for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919 + 13) % 256);
   std::ofstream(state.history_file(), std::ios::binary) << garbage;
   expect_unchanged_drill_and_one_line(drill_options(devices, state, words),
-                                      "orthix: the history could not be saved: " + state.history_file() +
+                                      "orthix: the history could not keep 2 answers: " + state.history_file() +
                                           ": file is not a database\r\n");
   EXPECT_EQ(file_bytes(state.history_file()), garbage);
   EXPECT_EQ(std::distance(fs::directory_iterator(state.dir() + "/orthix"), fs::directory_iterator()), 1)

@@ -31,6 +31,9 @@ class RecordingDevice : public SoundDevice {
   void start_tone(int, double) override {}
   void silence() override {}
   void drain() override {}
+  // Everything is taken at once: nothing is ever pending.
+  std::size_t recordings_pending() override { return 0; }
+  void play_out(const WayOut&) override {}
   void play_samples(std::vector<std::int16_t> samples, unsigned rate) override {
     std::lock_guard lock(mutex_);
     recordings_.push_back({std::move(samples), rate});
