@@ -79,6 +79,10 @@ std::vector<std::string> quiet_environment(const QuietDevices& quiet) {
   for (const auto& [name, value] : quiet.options().environment)
     if (name != "TERM") env.push_back(name + "=" + value);
   env.emplace_back("PATH=/usr/bin:/bin");
+  // Under the sanitizers: SDL's video and input drivers (X11, D-Bus) keep
+  // allocations of their own to the end and are unloaded by then, so their
+  // leaks cannot even be named; the program's own are checked in-process.
+  env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
   return env;
 }
 
