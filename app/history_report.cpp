@@ -66,8 +66,10 @@ std::string counted(std::int64_t n, const char* one, const char* many) {
 }
 
 // A session ended (Q, Ctrl-C, a closed terminal) before its last word.
+// An incomplete session may have lost answers it had, so it is not said to
+// have been left early.
 std::string left_early(const SessionScore& s) {
-  if (s.answered >= s.session->word_count) return "";
+  if (s.session->incomplete || s.answered >= s.session->word_count) return "";
   return ", left early after " + counted(s.answered, "answer", "answers");
 }
 
