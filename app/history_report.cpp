@@ -8,29 +8,12 @@
 #include <map>
 #include <vector>
 
+#include "app/list_names.h"
+
 namespace orthix {
 namespace {
 
 constexpr int kBarCells = 20;  // 100 %, 5 % a cell
-
-struct SessionScore {
-  const SessionRow* session;
-  std::int64_t right = 0;
-  std::int64_t percent = 0;  // of the count asked, rounded half up
-};
-
-std::vector<SessionScore> scores(const HistoryRows& rows) {
-  std::map<std::int64_t, std::int64_t> right;
-  for (const AnswerRow& a : rows.answers)
-    if (a.right) ++right[a.session_id];
-  std::vector<SessionScore> list;
-  for (const SessionRow& s : rows.sessions) {
-    SessionScore score{&s, right[s.id], 0};
-    if (s.word_count > 0) score.percent = (200 * score.right + s.word_count) / (2 * s.word_count);
-    list.push_back(score);
-  }
-  return list;
-}
 
 std::string local_minute(std::int64_t ms) {
   const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
@@ -41,14 +24,27 @@ std::string local_minute(std::int64_t ms) {
   return text;
 }
 
-std::string utc_moment(std::int64_t ms) {
-  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-  std::tm t{};
-  gmtime_r(&seconds, &t);
-  char text[40];
-  const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &t);
-  std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(ms % 1000));
-  return text;
+// Days since 1970-01-01 to the Gregorian date (H. Hinnant's civil_from_days):
+// the CSV writes a moment a row, faster than through gmtime and strftime.
+void append_utc_moment(std::string& out, std::int64_t ms) {
+  const std::int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+  const std::int64_t days = seconds >= 0 ? seconds / 86'400 : -((-seconds + 86'399) / 86'400);
+  const std::int64_t of_day = seconds - days * 86'400;
+  const std::int64_t z = days + 719'468;
+  const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+  const std::int64_t doe = z - era * 146'097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
+  const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+  const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+  char text[48];
+  const int n = std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ",
+                              static_cast<long long>(year), static_cast<long long>(month), static_cast<long long>(day),
+                              static_cast<long long>(of_day / 3600), static_cast<long long>(of_day / 60 % 60),
+                              static_cast<long long>(of_day % 60), static_cast<long long>(ms - seconds * 1000));
+  out.append(text, static_cast<std::size_t>(n));
 }
 
 std::string list_title(const SessionRow& s) { return s.list_name.empty() ? "built-in" : s.list_name; }
@@ -79,64 +75,103 @@ std::string csv_field(const std::string& text) {
   return quoted + "\"";
 }
 
-}  // namespace
+std::int64_t percent_of(const SessionScore& s) {
+  const std::int64_t count = s.session.word_count;
+  return count > 0 ? (200 * s.right + count) / (2 * count) : 0;  // of the count asked, rounded half up
+}
 
-std::string history_listing(const HistoryRows& rows, bool block_characters) {
-  if (rows.sessions.empty()) return "No sessions yet: every answer of a drill is kept from now on.\n";
-  const std::vector<SessionScore> all = scores(rows);
+std::string list_of(const SessionRow& s, const std::vector<std::string>& all_paths) {
+  return s.list_path.empty() ? list_title(s) : list_shown(s.list_path, all_paths);
+}
+
+// How the words came, and whether capitals counted; blank where an older
+// file did not keep it.
+std::string how_asked(const SessionRow& s) { return s.words_came + (s.capitals_counted ? ", capitals" : ""); }
+
+std::string session_table(const HistorySummary& summary) {
   char line[160];
-  std::string out = "Sessions, newest first\n";
-  for (auto s = all.rbegin(); s != all.rend(); ++s) {
-    std::snprintf(line, sizeof line, "  %s  %3lld of %-3lld %4lld %%  ", local_minute(s->session->started_ms).c_str(),
-                  static_cast<long long>(s->right), static_cast<long long>(s->session->word_count),
-                  static_cast<long long>(s->percent));
-    out += line + list_title(*s->session) + "\n";
+  std::string out = "Sessions of " + summary.learner + ", newest first\n";
+  for (const SessionScore& s : summary.sessions) {
+    std::snprintf(line, sizeof line, "  %s  %3lld of %-3lld %4lld %%  ", local_minute(s.session.started_ms).c_str(),
+                  static_cast<long long>(s.right), static_cast<long long>(s.session.word_count),
+                  static_cast<long long>(percent_of(s)));
+    out += line + padded(how_asked(s.session), 14) + list_of(s.session, summary.list_paths) + "\n";
   }
+  if (summary.earlier_sessions) out += "  and earlier ones: 'orthix --history --csv' has every answer\n";
+  return out;
+}
 
-  out += "\nThe last " + std::to_string(std::min(all.size(), kChartedSessions)) + " sessions, per cent right\n";
-  for (std::size_t i = all.size() > kChartedSessions ? all.size() - kChartedSessions : 0; i < all.size(); ++i) {
-    std::snprintf(line, sizeof line, " %4lld %%", static_cast<long long>(all[i].percent));
-    out += "  " + local_minute(all[i].session->started_ms) + " |" + bar(all[i].percent, block_characters) + "|" + line +
-           "\n";
-  }
-
-  struct Tally {
-    std::int64_t missed = 0;
-    std::int64_t right = 0;
-  };
-  std::map<std::string, Tally> tallies;
-  for (const AnswerRow& a : rows.answers) ++(a.right ? tallies[a.word].right : tallies[a.word].missed);
-  std::vector<std::pair<std::string, Tally>> missed;
-  for (const auto& [word, tally] : tallies)
-    if (tally.missed > 0) missed.emplace_back(word, tally);
-  // Most missed first; a tie in the order of the words.
-  std::stable_sort(missed.begin(), missed.end(),
-                   [](const auto& a, const auto& b) { return a.second.missed > b.second.missed; });
-  if (missed.size() > kMostMissedShown) missed.resize(kMostMissedShown);
-
-  out += "\nMost missed words\n";
-  if (missed.empty()) return out + "  none: every answer was right\n";
-  out += "  Word           Missed  Right\n";
-  for (const auto& [word, tally] : missed) {
-    std::snprintf(line, sizeof line, " %6lld %6lld", static_cast<long long>(tally.missed),
-                  static_cast<long long>(tally.right));
-    out += "  " + padded(word, 14) + line + "\n";
+std::string session_chart(const HistorySummary& summary, bool block_characters) {
+  const std::size_t charted = std::min(summary.sessions.size(), kChartedSessions);
+  std::string out = "\nThe last " + std::to_string(charted) + " sessions, per cent right\n";
+  char line[32];
+  for (std::size_t i = charted; i-- > 0;) {
+    const SessionScore& s = summary.sessions[i];
+    std::snprintf(line, sizeof line, " %4lld %%", static_cast<long long>(percent_of(s)));
+    out += "  " + local_minute(s.session.started_ms) + " |" + bar(percent_of(s), block_characters) + "|" + line + "\n";
   }
   return out;
+}
+
+std::string schedule_lines(const ScheduleCounts& c) {
+  std::string out = "\nTo review\n ";
+  for (std::int64_t box = kFirstBox; box <= kLastBox; ++box)
+    out += " box " + std::to_string(box) + ": " + std::to_string(c.in_box[box]) + (box < kLastBox ? "," : "\n");
+  return out + "  due today: " + std::to_string(c.due_today) +
+         ", in the next 7 days: " + std::to_string(c.due_this_week) + ", learnt: " + std::to_string(c.learnt) + "\n";
+}
+
+std::string box_shown(const ScheduleState& s) {
+  if (s.box == kLearnt) return "learnt";
+  return in_schedule(s) ? std::to_string(s.box) : "";
+}
+
+std::string most_missed_lines(const std::vector<WordStanding>& missed) {
+  std::string out = "\nMost missed words\n";
+  if (missed.empty()) return out + "  none: every answer was right\n";
+  out += "  Word           Missed  Right  Box     Last misspelt\n";
+  char line[64];
+  for (const WordStanding& w : missed) {
+    std::snprintf(line, sizeof line, " %6lld %6lld  ", static_cast<long long>(w.missed),
+                  static_cast<long long>(w.right));
+    out += "  " + padded(w.word, 14) + line + padded(box_shown(w.schedule), 8) + w.last_misspelling + "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string history_listing(const HistorySummary& summary, bool block_characters) {
+  if (summary.sessions.empty())
+    return "No sessions of " + summary.learner + " yet: every answer of a drill is kept from now on.\n";
+  return session_table(summary) + session_chart(summary, block_characters) + schedule_lines(summary.schedule) +
+         most_missed_lines(summary.most_missed);
+}
+
+std::string history_csv_header() {
+  return "session,session_started,list,list_hash,word_count,answered_at,word,typed,right,speed,learner,words_came,"
+         "capitals_counted,list_path\r\n";
+}
+
+void append_csv_line(std::string& out, const SessionRow& s, const AnswerRow& a) {
+  out += std::to_string(a.session_id);
+  out += ',';
+  append_utc_moment(out, s.started_ms);
+  out += "," + csv_field(list_title(s)) + "," + csv_field(s.list_hash) + "," + std::to_string(s.word_count) + ",";
+  append_utc_moment(out, a.answered_ms);
+  out += "," + csv_field(a.word) + "," + csv_field(a.typed) + "," + (a.right ? "1" : "0") + "," +
+         std::to_string(a.speed) + "," + csv_field(s.learner) + "," + csv_field(s.words_came) + "," +
+         (s.capitals_counted ? "1" : "0") + "," + csv_field(s.list_path) + "\r\n";
 }
 
 std::string history_csv(const HistoryRows& rows) {
   std::map<std::int64_t, const SessionRow*> sessions;
   for (const SessionRow& s : rows.sessions) sessions[s.id] = &s;
-  std::string out = "session,session_started,list,list_hash,word_count,answered_at,word,typed,right,speed\r\n";
+  std::string out = history_csv_header();
+  const SessionRow blank{};
   for (const AnswerRow& a : rows.answers) {
     const auto found = sessions.find(a.session_id);
-    const SessionRow blank{};
-    const SessionRow& s = found != sessions.end() ? *found->second : blank;
-    out += std::to_string(a.session_id) + "," + utc_moment(s.started_ms) + "," + csv_field(list_title(s)) + "," +
-           csv_field(s.list_hash) + "," + std::to_string(s.word_count) + "," + utc_moment(a.answered_ms) + "," +
-           csv_field(a.word) + "," + csv_field(a.typed) + "," + (a.right ? "1" : "0") + "," + std::to_string(a.speed) +
-           "\r\n";
+    append_csv_line(out, found != sessions.end() ? *found->second : blank, a);
   }
   return out;
 }

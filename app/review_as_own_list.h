@@ -1,13 +1,13 @@
-// The list `orthix --review` drills: the words that still go wrong, as an own
-// word list drawn by the rules of --words.
+// The list `orthix --review` drills: the learner's words that are due, as an
+// own word list asked in their order and then drawn by the rules of --words.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <variant>
 
-#include "record/history_rows.h"
 #include "record/word_source.h"
+#include "record/words_to_review.h"
 
 namespace orthix {
 
@@ -15,6 +15,10 @@ inline constexpr const char* kReviewListName = "--review";
 
 // None when there is nothing to review; the reason when a kept word cannot
 // be asked.
-std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const HistoryRows& history);
+std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const std::vector<std::string>& due);
+
+// The line a review with nothing due ends with: when the next words are due,
+// or that none is waiting.
+std::string nothing_to_review(const ReviewChoice& choice, std::int64_t today);
 
 }  // namespace orthix

@@ -2,6 +2,8 @@
 // largest file accepted is read, so a huge file costs nothing.
 #include "app/word_file.h"
 
+#include <stdlib.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,7 +35,11 @@ std::variant<OwnWordList, std::string> load_word_file(const std::string& path) {
     if (problem->line == 0) return path + ": " + problem->message;
     return path + ":" + std::to_string(problem->line) + ": " + problem->message;
   }
-  return OwnWordList{path, std::move(std::get<std::vector<std::string>>(read)), {}, 0, content_hash(bytes)};
+  // The absolute path tells two lists of one file name apart in the history.
+  std::string absolute = path;
+  if (const std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free); real)
+    absolute = real.get();
+  return OwnWordList{path, std::move(std::get<std::vector<std::string>>(read)), {}, 0, content_hash(bytes), absolute};
 }
 
 }  // namespace orthix

@@ -17,9 +17,11 @@
 #include "console/program_exit.h"
 #include "platform/child_signal_mask.h"
 #include "platform/history/history_location.h"
+#include "platform/history/history_reading.h"
 #include "platform/print/machine_printer.h"
 #include "platform/sound/machine_speaker.h"
 #include "platform/terminal/terminal_host.h"
+#include "run/learner_and_day.h"
 #include "run/word_choice.h"
 
 namespace orthix {
@@ -47,7 +49,7 @@ std::variant<std::unique_ptr<RealRun>, RunEnding> RealRun::open(const CommandLin
       return RunEnding::refusal(2, "--dictation needs a sound device, and none opens");
   }
   run->printer_ = make_machine_printer();
-  if (command.keep_history) run->history_.emplace(history_path());
+  if (command.keep_history) run->history_.emplace(history_path(), learner_of(command));
   return run;
 }
 
@@ -94,9 +96,12 @@ int RealRun::run(ProgramRecord& record) {
 
 int run_drill(const CommandLine& command) {
   ProgramRecord record;
-  auto words = choose_words(command, [] { return read_history(history_path()); });
+  auto words = choose_words(
+      command, [&] { return read_scheduled_words(history_path(), learner_of(command)); }, local_today());
   if (const auto* ending = std::get_if<RunEnding>(&words)) return finish_with(*ending);
   record.words.own = std::move(std::get<std::optional<OwnWordList>>(words));
+  if (command.speed) record.starting.speed = *command.speed;
+  if (command.sound_on) record.starting.sound_off = *command.sound_on ? 0 : 1;
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)
     return finish_with(RunEnding::refusal(1, "needs an interactive terminal on standard input and output"));
   record.spoken = command.spoken;

@@ -2,25 +2,29 @@
 // built-in list, the --words file, or the words --review finds in the history.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/command_line.h"
-#include "record/history_rows.h"
 #include "record/word_source.h"
+#include "record/word_standing.h"
 #include "run/run_ending.h"
 
 namespace orthix {
 
-// The history as it is kept, or why it cannot be read.
-using HistoryReader = std::function<std::variant<HistoryRows, std::string>()>;
+// The learner's words in the review's schedule, or why the history cannot be
+// read.
+using HistoryReader = std::function<std::variant<std::vector<WordStanding>, std::string>()>;
 
 // The own list (nothing: the built-in one), or how the run ends instead: a
 // word file that cannot be used (status 2), a history that cannot be read
-// (1), nothing to review (0, with the line that says so).
+// (1), nothing due on the calendar day `today` (0, with the line that says
+// when the next words are).
 std::variant<std::optional<OwnWordList>, RunEnding> choose_words(const CommandLine& command,
-                                                                 const HistoryReader& read_history);
+                                                                 const HistoryReader& read_history, std::int64_t today);
 
 }  // namespace orthix

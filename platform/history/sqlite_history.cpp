@@ -14,6 +14,9 @@
 #include <utility>
 
 #include "platform/history/history_location.h"
+#include "platform/history/history_schedule.h"
+#include "platform/history/history_sql.h"
+#include "platform/history/login_name.h"
 #include "platform/shared_library.h"
 
 namespace orthix {
@@ -41,7 +44,9 @@ constexpr const char* kMigrations[] = {
     "  speed INTEGER NOT NULL);"
     "CREATE INDEX answers_by_word ON answers(word);",
 };
-static_assert(std::size(kMigrations) == kHistorySchemaVersion);
+// The steps after them are functions of their own, keyed on the version
+// they make.
+static_assert(std::size(kMigrations) + 1 == kLearnersSchemaVersion && kLearnersSchemaVersion == kHistorySchemaVersion);
 
 struct SqliteApi {
   decltype(&sqlite3_open_v2) open_v2;
@@ -57,6 +62,7 @@ struct SqliteApi {
   decltype(&sqlite3_column_text) column_text;
   decltype(&sqlite3_errmsg) errmsg;
   decltype(&sqlite3_last_insert_rowid) last_insert_rowid;
+  decltype(&sqlite3_reset) reset;
 };
 
 struct LoadedSqlite {
@@ -79,7 +85,7 @@ const LoadedSqlite& loaded_sqlite() {
             std::pair{&a.bind_text, "sqlite3_bind_text"}, std::pair{&a.step, "sqlite3_step"},
             std::pair{&a.finalize, "sqlite3_finalize"}, std::pair{&a.column_int64, "sqlite3_column_int64"},
             std::pair{&a.column_text, "sqlite3_column_text"}, std::pair{&a.errmsg, "sqlite3_errmsg"},
-            std::pair{&a.last_insert_rowid, "sqlite3_last_insert_rowid"})) {
+            std::pair{&a.last_insert_rowid, "sqlite3_last_insert_rowid"}, std::pair{&a.reset, "sqlite3_reset"})) {
       l.problem = "SQLite cannot be loaded: " + SharedLibrary::last_error();
       l.library.reset();
     }
@@ -88,26 +94,31 @@ const LoadedSqlite& loaded_sqlite() {
   return loaded;
 }
 
-std::int64_t now_ms() {
+}  // namespace
+
+std::int64_t system_time_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
-}  // namespace
-
 // One open connection with the statements the history runs.
-class HistoryDatabase {
+class HistoryDatabase final : public SqlConnection {
  public:
   // The file opened (and, for writing, made 0600, switched to the
   // write-ahead log and brought to this schema); the reason when it cannot be.
   static std::variant<std::unique_ptr<HistoryDatabase>, std::string> open(const std::string& path, bool writing);
-  ~HistoryDatabase() { api_.close_v2(db_); }
+  ~HistoryDatabase() override { api_.close_v2(db_); }
+  HistoryDatabase(const HistoryDatabase&) = delete;
+  HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
   // An insert with its values bound in order; the new row's id, or 0.
   template <typename... Values>
   std::int64_t insert(const char* sql, const Values&... values);
   std::variant<HistoryRows, std::string> read_all();
-  std::string problem() const { return path_ + ": " + api_.errmsg(db_); }
+  std::string problem() const override { return path_ + ": " + api_.errmsg(db_); }
+  std::unique_ptr<SqlQuery> query(const char* sql) override;
+  bool run(const char* sql) override { return exec(sql); }
+  std::optional<std::int64_t> schema_version();
 
  private:
   class Statement {
@@ -135,7 +146,6 @@ class HistoryDatabase {
 
   HistoryDatabase(const SqliteApi& api, sqlite3* db, std::string path) : api_(api), db_(db), path_(std::move(path)) {}
   bool exec(const char* sql) { return api_.exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-  std::optional<std::int64_t> schema_version();
   bool use_write_ahead_log();
   std::string migrate();
 
@@ -206,8 +216,13 @@ std::string HistoryDatabase::migrate() {
   } else if (*version > kHistorySchemaVersion) {
     why = path_ + ": made by a newer ORTHIX";
   } else {
-    for (std::int64_t v = *version; v < kHistorySchemaVersion && why.empty(); ++v)
-      if (!exec(kMigrations[v])) why = problem();
+    for (std::int64_t v = *version; v < kHistorySchemaVersion && why.empty(); ++v) {
+      if (v + 1 == kLearnersSchemaVersion) {
+        why = add_learners_and_schedule(*this, login_name());
+      } else if (!exec(kMigrations[v])) {
+        why = problem();
+      }
+    }
     const std::string set_version = "PRAGMA user_version=" + std::to_string(kHistorySchemaVersion);
     if (why.empty() && *version < kHistorySchemaVersion && !exec(set_version.c_str())) why = problem();
   }
@@ -228,18 +243,77 @@ std::int64_t HistoryDatabase::insert(const char* sql, const Values&... values) {
   return api_.last_insert_rowid(db_);
 }
 
+namespace {
+
+// A statement of the connection as the other history files use it.
+class Query final : public SqlQuery {
+ public:
+  Query(const SqliteApi& api, sqlite3_stmt* stmt) : api_(api), stmt_(stmt) {}
+  ~Query() override { api_.finalize(stmt_); }
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+  void bind(int n, std::int64_t value) override { api_.bind_int64(stmt_, n, value); }
+  void bind(int n, const std::string& text) override {
+    api_.bind_text(stmt_, n, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  bool next_row() override {
+    const int result = api_.step(stmt_);
+    failed_ = result != SQLITE_ROW && result != SQLITE_DONE;
+    return result == SQLITE_ROW;
+  }
+  bool failed() const override { return failed_; }
+  void rewind() override {
+    api_.reset(stmt_);
+    failed_ = false;
+  }
+  std::int64_t integer(int column) const override { return api_.column_int64(stmt_, column); }
+  std::string_view text(int column) const override {
+    const unsigned char* t = api_.column_text(stmt_, column);
+    return t != nullptr ? std::string_view(reinterpret_cast<const char*>(t)) : std::string_view();
+  }
+
+ private:
+  const SqliteApi& api_;
+  sqlite3_stmt* stmt_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<SqlQuery> HistoryDatabase::query(const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (api_.prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    api_.finalize(stmt);
+    return nullptr;
+  }
+  return std::make_unique<Query>(api_, stmt);
+}
+
 std::variant<HistoryRows, std::string> HistoryDatabase::read_all() {
   HistoryRows rows;
   // A file made but never written to holds no tables yet.
-  if (schema_version() == std::int64_t{0}) return rows;
+  const std::optional<std::int64_t> version = schema_version();
+  if (version == std::int64_t{0}) return rows;
   // One read transaction: the two tables as of one moment.
   if (!exec("BEGIN")) return problem();
-  Statement sessions(*this, "SELECT id, started_ms, word_count, list_name, list_hash FROM sessions ORDER BY id");
+  const bool learners = version >= kLearnersSchemaVersion;
+  Statement sessions(*this, learners
+                                ? "SELECT id, started_ms, word_count, list_name, list_hash, learner, words_came,"
+                                  " capitals_counted, list_path FROM sessions ORDER BY id"
+                                : "SELECT id, started_ms, word_count, list_name, list_hash FROM sessions ORDER BY id");
   if (!sessions.ok()) return problem();
   int result;
-  while ((result = sessions.step()) == SQLITE_ROW)
+  while ((result = sessions.step()) == SQLITE_ROW) {
     rows.sessions.push_back(
         {sessions.integer(0), sessions.integer(1), sessions.integer(2), sessions.text(3), sessions.text(4)});
+    if (learners) {
+      SessionRow& kept = rows.sessions.back();
+      kept.learner = sessions.text(5);
+      kept.words_came = sessions.text(6);
+      kept.capitals_counted = sessions.integer(7) != 0;
+      kept.list_path = sessions.text(8);
+    }
+  }
   if (result != SQLITE_DONE) return problem();
   Statement answers(*this, "SELECT session_id, answered_ms, word, typed, right, speed FROM answers ORDER BY id");
   if (!answers.ok()) return problem();
@@ -251,13 +325,16 @@ std::variant<HistoryRows, std::string> HistoryDatabase::read_all() {
   return rows;
 }
 
-SqliteHistory::SqliteHistory(std::string path) : path_(std::move(path)) {}
+SqliteHistory::SqliteHistory(std::string path) : SqliteHistory(std::move(path), login_name()) {}
+
+SqliteHistory::SqliteHistory(std::string path, std::string learner, HistoryClock clock)
+    : path_(std::move(path)), learner_(std::move(learner)), clock_(std::move(clock)) {}
 
 SqliteHistory::~SqliteHistory() { finish(); }
 
-void SqliteHistory::begin_session(const SessionStart& start) { hand_over({now_ms(), start}); }
+void SqliteHistory::begin_session(const SessionStart& start) { hand_over({clock_(), start}); }
 
-void SqliteHistory::record_answer(const JudgedAnswer& answer) { hand_over({now_ms(), answer}); }
+void SqliteHistory::record_answer(const JudgedAnswer& answer) { hand_over({clock_(), answer}); }
 
 void SqliteHistory::hand_over(Entry entry) {
   std::lock_guard lock(mutex_);
@@ -305,17 +382,29 @@ void SqliteHistory::write(const Entry& entry) {
   }
   if (const auto* start = std::get_if<SessionStart>(&entry.what)) {
     session_id_ = database_->insert(
-        "INSERT INTO sessions (started_ms, word_count, list_name, list_hash) VALUES (?, ?, ?, ?)", entry.moment_ms,
-        std::int64_t{start->word_count}, start->list_name, start->list_hash);
+        "INSERT INTO sessions (started_ms, word_count, list_name, list_hash, learner, words_came, capitals_counted,"
+        " list_path) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        entry.moment_ms, std::int64_t{start->word_count}, start->list_name, start->list_hash, learner_,
+        std::string(words_came_text(start->words_came)), std::int64_t{start->capitals_counted ? 1 : 0},
+        start->list_path);
     if (session_id_ == 0) problem_ = database_->problem();
     return;
   }
   const JudgedAnswer& answer = std::get<JudgedAnswer>(entry.what);
   if (session_id_ == 0) return;  // an answer outside a session is not the drill's
+  // The answer and the schedule it moves on, in one transaction.
+  if (!database_->run("BEGIN IMMEDIATE")) {
+    problem_ = database_->problem();
+    return;
+  }
   const std::int64_t id = database_->insert(
       "INSERT INTO answers (session_id, answered_ms, word, typed, right, speed) VALUES (?, ?, ?, ?, ?, ?)", session_id_,
       entry.moment_ms, answer.word, answer.typed, std::int64_t{answer.right ? 1 : 0}, std::int64_t{answer.speed});
-  if (id == 0) problem_ = database_->problem();
+  if (id == 0 || !keep_standing(*database_, session_id_, learner_, entry.moment_ms, answer) ||
+      !database_->run("COMMIT")) {
+    problem_ = database_->problem();
+    database_->run("ROLLBACK");
+  }
 }
 
 std::variant<HistoryRows, std::string> read_history(const std::string& path) {
@@ -328,6 +417,24 @@ std::variant<HistoryRows, std::string> read_history(const std::string& path) {
   auto opened = HistoryDatabase::open(path, false);
   if (auto* why = std::get_if<std::string>(&opened)) return std::move(*why);
   return std::get<std::unique_ptr<HistoryDatabase>>(opened)->read_all();
+}
+
+std::optional<std::string> read_history_with(const std::string& path, const HistoryRead& read) {
+  struct stat file {};
+  if (path.empty() || stat(path.c_str(), &file) != 0) {
+    if (path.empty() || errno == ENOENT) return read(nullptr, 0);
+    return path + ": " + std::strerror(errno);
+  }
+  auto opened = HistoryDatabase::open(path, false);
+  if (auto* why = std::get_if<std::string>(&opened)) return std::move(*why);
+  HistoryDatabase& db = *std::get<std::unique_ptr<HistoryDatabase>>(opened);
+  const std::optional<std::int64_t> version = db.schema_version();
+  if (!version) return db.problem();
+  // One read transaction: every table as of one moment.
+  if (!db.run("BEGIN")) return db.problem();
+  std::optional<std::string> why = read(*version == 0 ? nullptr : &db, *version);
+  db.run("COMMIT");
+  return why;
 }
 
 }  // namespace orthix

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,13 +21,20 @@
 
 namespace orthix {
 
-inline constexpr int kHistorySchemaVersion = 1;
+inline constexpr int kHistorySchemaVersion = 2;
 
 class HistoryDatabase;
+class SqlConnection;
+
+// The moment an answer is stamped with: milliseconds since 1970 (UTC).
+using HistoryClock = std::function<std::int64_t()>;
+std::int64_t system_time_ms();
 
 class SqliteHistory final : public AnswerLog {
  public:
   explicit SqliteHistory(std::string path);
+  // Every session kept for `learner`, its moments from `clock`.
+  SqliteHistory(std::string path, std::string learner, HistoryClock clock = system_time_ms);
   ~SqliteHistory() override;
   SqliteHistory(const SqliteHistory&) = delete;
   SqliteHistory& operator=(const SqliteHistory&) = delete;
@@ -49,6 +57,8 @@ class SqliteHistory final : public AnswerLog {
   void write(const Entry& entry);
 
   const std::string path_;
+  const std::string learner_;
+  const HistoryClock clock_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Entry> queue_;
@@ -63,5 +73,11 @@ class SqliteHistory final : public AnswerLog {
 // The whole history, oldest first; an empty one when there is no file yet.
 // Never writes. The reason when it cannot be read.
 std::variant<HistoryRows, std::string> read_history(const std::string& path);
+
+// The file opened to read, in one read transaction, and handed to `read` with
+// its schema version; a file not made yet is handed over as nullptr and 0.
+// The reason when it cannot be opened, or `read`'s.
+using HistoryRead = std::function<std::optional<std::string>(SqlConnection* db, std::int64_t version)>;
+std::optional<std::string> read_history_with(const std::string& path, const HistoryRead& read);
 
 }  // namespace orthix
