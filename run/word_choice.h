@@ -16,8 +16,8 @@
 
 namespace orthix {
 
-// The learner's words in the review's schedule, or why the history cannot be
-// read.
+// The learner's words in the review's schedule and those learnt, or why the
+// history cannot be read.
 using HistoryReader = std::function<std::variant<std::vector<WordStanding>, std::string>()>;
 
 // The own list (nothing: the built-in one), or how the run ends instead: a

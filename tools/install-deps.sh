@@ -10,9 +10,10 @@ build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-
 # locales: the character maps and locale sources the terminal tests build a
 # Latin-1 locale from with localedef, in a folder of their own. cups-daemon:
 # the tests start a private print server of their own. espeak-ng-data: the
-# voices the speech tests synthesise with.
+# voices the speech tests synthesise with. sqlite3: the tests write a history
+# file as an older ORTHIX did, and the benchmark compares with its CSV export.
 test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev
-  clang-format clang-tidy espeak-ng-data)
+  clang-format clang-tidy espeak-ng-data sqlite3)
 # make deb and its install test (tools/check-package.sh). build-essential:
 # dpkg-buildpackage checks for it beside the package's own build packages.
 deb_packages=(build-essential debhelper dpkg-dev lintian desktop-file-utils debootstrap git)

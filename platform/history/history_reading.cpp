@@ -59,11 +59,12 @@ std::optional<std::string> latest_sessions(SqlConnection& db, HistorySummary& su
   return std::nullopt;
 }
 
-// The learner's standings, those in the schedule only when `scheduled`.
+// The learner's standings; with `scheduled` only those in the schedule or
+// learnt (never missed words left out).
 std::optional<std::string> standings_of(SqlConnection& db, const std::string& learner, bool scheduled,
                                         std::vector<WordStanding>& standings) {
   const char* sql = scheduled ? "SELECT word, box, due_day, missed, right, last_misspelling, last_answer_ms"
-                                " FROM standings WHERE learner = ? AND box BETWEEN 1 AND 5"
+                                " FROM standings WHERE learner = ? AND box > 0"
                               : "SELECT word, box, due_day, missed, right, last_misspelling, last_answer_ms"
                                 " FROM standings WHERE learner = ?";
   const std::unique_ptr<SqlQuery> q = db.query(sql);
@@ -116,7 +117,7 @@ std::variant<std::vector<WordStanding>, std::string> read_scheduled_words(const 
         auto rows = older_file(path);
         if (auto* why = std::get_if<std::string>(&rows)) return std::move(*why);
         for (WordStanding& s : standings_from(answers_of(std::get<HistoryRows>(rows), learner), local_calendar_day))
-          if (in_schedule(s.schedule)) scheduled.push_back(std::move(s));
+          if (s.schedule.box != kNeverMissed) scheduled.push_back(std::move(s));
         return std::nullopt;
       });
   if (problem) return *problem;

@@ -22,7 +22,7 @@ namespace orthix {
 std::variant<HistorySummary, std::string> read_learner_summary(const std::string& path, const std::string& learner,
                                                                std::int64_t today);
 
-// The learner's words in the schedule (box 1 to 5).
+// The learner's words in the schedule (box 1 to 5) and those learnt.
 std::variant<std::vector<WordStanding>, std::string> read_scheduled_words(const std::string& path,
                                                                           const std::string& learner);
 
