@@ -16,7 +16,7 @@ namespace {
 constexpr int kBarCells = 20;  // 100 %, 5 % a cell
 
 std::string local_minute(std::int64_t ms) {
-  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  const auto seconds = static_cast<std::time_t>(ms / 1000);
   std::tm t{};
   localtime_r(&seconds, &t);
   char text[32];

@@ -3,8 +3,8 @@
 // classification.
 #include "app/learner_name.h"
 
-#include <locale.h>
-#include <wctype.h>
+#include <clocale>
+#include <cwctype>
 
 #include "console/utf8.h"
 
@@ -16,8 +16,8 @@ bool allowed(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '.' ||
            c == '_' || c == '-';
   }
-  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-  return unicode != nullptr && iswalpha_l(static_cast<wint_t>(c), unicode) != 0;
+  static const locale_t kUnicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  return kUnicode != nullptr && iswalpha_l(static_cast<wint_t>(c), kUnicode) != 0;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace orthix {
 namespace {
 
 std::string local_date(std::int64_t ms) {
-  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  const auto seconds = static_cast<std::time_t>(ms / 1000);
   std::tm t{};
   localtime_r(&seconds, &t);
   char text[32];

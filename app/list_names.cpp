@@ -24,7 +24,7 @@ std::string last_components(const std::string& path, std::size_t parts) {
 std::string list_shown(const std::string& path, const std::vector<std::string>& all_paths) {
   const auto depth = static_cast<std::size_t>(std::count(path.begin(), path.end(), '/'));
   for (std::size_t parts = 1; parts <= depth; ++parts) {
-    const std::string tail = last_components(path, parts);
+    std::string tail = last_components(path, parts);
     const bool alone = std::none_of(all_paths.begin(), all_paths.end(), [&](const std::string& other) {
       return other != path && last_components(other, parts) == tail;
     });

@@ -2,10 +2,9 @@
 // largest file accepted is read, so a huge file costs nothing.
 #include "app/word_file.h"
 
-#include <stdlib.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 

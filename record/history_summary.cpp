@@ -46,13 +46,14 @@ HistorySummary summarize(const HistoryRows& rows, const std::string& learner, st
   for (const AnswerRow& a : rows.answers)
     if (a.right) ++right[a.session_id];
   std::set<std::string> paths;
-  for (auto s = rows.sessions.rbegin(); s != rows.sessions.rend(); ++s) {
-    if (s->learner != learner) continue;
-    if (!s->list_path.empty()) paths.insert(s->list_path);
+  for (std::size_t i = rows.sessions.size(); i-- > 0;) {  // newest first
+    const SessionRow& s = rows.sessions[i];
+    if (s.learner != learner) continue;
+    if (!s.list_path.empty()) paths.insert(s.list_path);
     if (summary.sessions.size() == kListedSessions) {
       summary.earlier_sessions = true;
     } else {
-      summary.sessions.push_back({*s, right[s->id]});
+      summary.sessions.push_back({s, right[s.id]});
     }
   }
   summary.list_paths.assign(paths.begin(), paths.end());

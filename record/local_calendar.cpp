@@ -31,7 +31,7 @@ CivilDate civil_date(std::int64_t days) {
 }  // namespace
 
 std::int64_t local_calendar_day(std::int64_t utc_ms) {
-  const std::time_t seconds = static_cast<std::time_t>(utc_ms / 1000);
+  const auto seconds = static_cast<std::time_t>(utc_ms / 1000);
   std::tm local{};
   if (localtime_r(&seconds, &local) == nullptr) return calendar_day(utc_ms, 0);
   return calendar_day(utc_ms, local.tm_gmtoff);

@@ -78,7 +78,7 @@ std::string built_in_words() {
 // ending's check of standard output.
 RunEnding stream_csv(const std::string& learner) {
   std::string block = history_csv_header();
-  constexpr std::size_t kBlock = 64 * 1024;
+  constexpr std::size_t kBlock = std::size_t{64} * 1024;
   bool written = true;
   auto flush = [&] {
     written = written && std::fwrite(block.data(), 1, block.size(), stdout) == block.size();

@@ -81,6 +81,62 @@ std::optional<std::string> standings_of(SqlConnection& db, const std::string& le
   return std::nullopt;
 }
 
+std::optional<std::string> stream_older_file(const std::string& path, const std::string& learner,
+                                             const AnswerSink& take) {
+  auto rows = older_file(path);
+  if (auto* why = std::get_if<std::string>(&rows)) return std::move(*why);
+  const HistoryRows& whole = std::get<HistoryRows>(rows);
+  std::map<std::int64_t, const SessionRow*> sessions;
+  for (const SessionRow& s : whole.sessions) sessions[s.id] = &s;
+  for (const AnswerRow& a : answers_of(whole, learner))
+    if (!take(*sessions[a.session_id], a)) break;
+  return std::nullopt;
+}
+
+// The session `id` into `current`, or one that belongs to nobody when it is
+// not kept; false on an error.
+bool look_up(SqlQuery& session, std::int64_t id, SessionRow& current) {
+  session.rewind();
+  session.bind(1, id);
+  if (session.next_row()) {
+    current = session_of(session);
+    return true;
+  }
+  current = SessionRow{};
+  current.id = id;
+  return !session.failed();
+}
+
+// The answers in the order kept, each session looked up once, as its first
+// answer comes.
+std::optional<std::string> stream_kept_answers(SqlConnection& db, const std::string& learner, const AnswerSink& take) {
+  const std::string one_session = std::string(kSessionColumns) + " WHERE id = ?";
+  const std::unique_ptr<SqlQuery> session = db.query(one_session.c_str());
+  const std::unique_ptr<SqlQuery> answers = db.query(
+      "SELECT session_id, answered_ms, word, typed, right, speed FROM answers ORDER BY id");
+  if (!session || !answers) return db.problem();
+  SessionRow current{};
+  bool wanted = false;
+  AnswerRow a;
+  while (answers->next_row()) {
+    const std::int64_t id = answers->integer(0);
+    if (id != current.id) {
+      if (!look_up(*session, id, current)) return db.problem();
+      wanted = current.learner == learner;
+    }
+    if (!wanted) continue;
+    a.session_id = id;
+    a.answered_ms = answers->integer(1);
+    a.word.assign(answers->text(2));
+    a.typed.assign(answers->text(3));
+    a.right = answers->integer(4) != 0;
+    a.speed = answers->integer(5);
+    if (!take(current, a)) return std::nullopt;
+  }
+  if (answers->failed()) return db.problem();
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<HistorySummary, std::string> read_learner_summary(const std::string& path, const std::string& learner,
@@ -152,51 +208,8 @@ std::variant<std::vector<LearnerSummary>, std::string> read_learners(const std::
 
 std::optional<std::string> stream_answers(const std::string& path, const std::string& learner, const AnswerSink& take) {
   return read_history_with(path, [&](SqlConnection* db, std::int64_t version) -> std::optional<std::string> {
-    if (older(db, version)) {
-      auto rows = older_file(path);
-      if (auto* why = std::get_if<std::string>(&rows)) return std::move(*why);
-      const HistoryRows& whole = std::get<HistoryRows>(rows);
-      std::map<std::int64_t, const SessionRow*> sessions;
-      for (const SessionRow& s : whole.sessions) sessions[s.id] = &s;
-      for (const AnswerRow& a : answers_of(whole, learner))
-        if (!take(*sessions[a.session_id], a)) break;
-      return std::nullopt;
-    }
-    // The answers in the order kept; each session looked up once, as its
-    // first answer comes.
-    const std::string one_session = std::string(kSessionColumns) + " WHERE id = ?";
-    const std::unique_ptr<SqlQuery> session = db->query(one_session.c_str());
-    const std::unique_ptr<SqlQuery> answers = db->query(
-        "SELECT session_id, answered_ms, word, typed, right, speed FROM answers ORDER BY id");
-    if (!session || !answers) return db->problem();
-    SessionRow current{};
-    bool wanted = false;
-    AnswerRow a;
-    while (answers->next_row()) {
-      const std::int64_t id = answers->integer(0);
-      if (id != current.id) {
-        session->rewind();
-        session->bind(1, id);
-        if (session->next_row()) {
-          current = session_of(*session);
-        } else {
-          if (session->failed()) return db->problem();
-          current = SessionRow{};  // an answer without its session belongs to nobody
-          current.id = id;
-        }
-        wanted = current.learner == learner;
-      }
-      if (!wanted) continue;
-      a.session_id = id;
-      a.answered_ms = answers->integer(1);
-      a.word.assign(answers->text(2));
-      a.typed.assign(answers->text(3));
-      a.right = answers->integer(4) != 0;
-      a.speed = answers->integer(5);
-      if (!take(current, a)) break;
-    }
-    if (answers->failed()) return db->problem();
-    return std::nullopt;
+    if (older(db, version)) return stream_older_file(path, learner, take);
+    return stream_kept_answers(*db, learner, take);
   });
 }
 

@@ -73,7 +73,7 @@ struct LoadedSqlite {
 
 // Loaded once for the run, by whichever thread needs it first.
 const LoadedSqlite& loaded_sqlite() {
-  static const LoadedSqlite loaded = [] {
+  static const LoadedSqlite kLoaded = [] {
     LoadedSqlite l;
     l.library = SharedLibrary::open("libsqlite3.so.0");
     SqliteApi& a = l.api;
@@ -91,7 +91,7 @@ const LoadedSqlite& loaded_sqlite() {
     }
     return l;
   }();
-  return loaded;
+  return kLoaded;
 }
 
 }  // namespace
@@ -390,7 +390,7 @@ void SqliteHistory::write(const Entry& entry) {
     if (session_id_ == 0) problem_ = database_->problem();
     return;
   }
-  const JudgedAnswer& answer = std::get<JudgedAnswer>(entry.what);
+  const auto& answer = std::get<JudgedAnswer>(entry.what);
   if (session_id_ == 0) return;  // an answer outside a session is not the drill's
   // The answer and the schedule it moves on, in one transaction.
   if (!database_->run("BEGIN IMMEDIATE")) {
