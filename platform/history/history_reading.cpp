@@ -50,8 +50,14 @@ std::optional<std::string> latest_sessions(SqlConnection& db, HistorySummary& su
     summary.sessions.push_back({session_of(*q), q->integer(9)});
   }
   if (q->failed()) return db.problem();
+  // Each word file once, by steps along the learner's index of paths: as many
+  // look-ups as files, however many sessions.
   const std::unique_ptr<SqlQuery> lists = db.query(
-      "SELECT DISTINCT list_path FROM sessions WHERE learner = ? AND list_path <> ''");
+      "WITH RECURSIVE path(p) AS ("
+      " SELECT min(list_path) FROM sessions WHERE learner = ?1 AND list_path > ''"
+      " UNION ALL SELECT (SELECT min(list_path) FROM sessions WHERE learner = ?1 AND list_path > path.p)"
+      " FROM path WHERE path.p IS NOT NULL)"
+      " SELECT p FROM path WHERE p IS NOT NULL");
   if (!lists) return db.problem();
   lists->bind(1, summary.learner);
   while (lists->next_row()) summary.list_paths.emplace_back(lists->text(0));

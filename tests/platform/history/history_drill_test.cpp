@@ -331,5 +331,53 @@ TEST(HistoryDrill, TheBuiltInListsAnswersCountAndHowTheWordsCameIsKept) {
   EXPECT_EQ(words_to_review(scheduled("Ann"), clock.today()).due, std::vector<std::string>{rows.answers[0].word});
 }
 
+// What the history keeps current answer by answer is what the whole rows
+// give: 1,200 answers of two learners over 60 days, four word files (two of
+// one name), read back both ways.
+TEST(HistoryDrill, WhatIsKeptCurrentIsWhatTheWholeRowsGive) {
+  testing::TemporaryState state;
+  state.set_for_this_process();
+  TestClock clock;
+  const std::string words[] = {"knight", "wrist", "caf\xC3\xA9", "gnome", "yacht", "rhythm", "isle", "debt"};
+  const std::string lists[] = {"", "/home/a/year3/list.txt", "/home/a/year4/list.txt", "/home/a/animals.txt"};
+  {
+    SqliteHistory ann(history_path(), "Ann", clock.clock());
+    SqliteHistory ben(history_path(), "Ben", clock.clock());
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t n) {
+      seed = seed * 1'103'515'245u + 12'345u;
+      return (seed >> 16) % n;
+    };
+    for (int session = 0; session < 120; ++session) {
+      SqliteHistory& log = session % 3 == 0 ? ben : ann;
+      const std::string& list = lists[next(4)];
+      log.begin_session({10, list.empty() ? "" : "list.txt", "00c0ffee00c0ffee", list, SpokenWords::off, false});
+      for (int a = 0; a < 10; ++a) {
+        const std::string& word = words[next(8)];
+        const bool right = next(3) != 0;
+        log.record_answer({word, right ? word : word + "e", right, 50});
+        clock.now += 60'000;
+      }
+      clock.now += static_cast<std::int64_t>(next(3)) * kDayMs / 2;  // up to a day between sessions
+    }
+    EXPECT_EQ(ann.finish(), std::nullopt);
+    EXPECT_EQ(ben.finish(), std::nullopt);
+  }
+  const HistoryRows rows = read_back(state.history_file());
+  ASSERT_EQ(rows.answers.size(), 1200u);
+  for (const std::string learner : {"Ann", "Ben"}) {
+    for (std::int64_t today : {clock.today() - 20, clock.today(), clock.today() + 5}) {
+      auto kept = read_learner_summary(history_path(), learner, today);
+      ASSERT_TRUE(std::holds_alternative<HistorySummary>(kept)) << std::get<std::string>(kept);
+      EXPECT_EQ(std::get<HistorySummary>(kept), summarize(rows, learner, today, local_calendar_day))
+          << learner << " on day " << today;
+    }
+    std::vector<WordStanding> from_rows;
+    for (WordStanding& s : standings_from(answers_of(rows, learner), local_calendar_day))
+      if (s.schedule.box != kNeverMissed) from_rows.push_back(std::move(s));
+    EXPECT_EQ(scheduled(learner), from_rows) << learner;
+  }
+}
+
 }  // namespace
 }  // namespace orthix
