@@ -430,8 +430,10 @@ std::optional<std::string> read_history_with(const std::string& path, const Hist
   HistoryDatabase& db = *std::get<std::unique_ptr<HistoryDatabase>>(opened);
   const std::optional<std::int64_t> version = db.schema_version();
   if (!version) return db.problem();
-  // One read transaction: every table as of one moment.
-  if (!db.run("BEGIN")) return db.problem();
+  // A reader goes through the rows once: a small page cache keeps its memory
+  // flat however long the history. One read transaction: every table as of
+  // one moment.
+  if (!db.run("PRAGMA cache_size=-256") || !db.run("BEGIN")) return db.problem();
   std::optional<std::string> why = read(*version == 0 ? nullptr : &db, *version);
   db.run("COMMIT");
   return why;
