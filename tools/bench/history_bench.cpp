@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,7 @@ void sqlite3_shell(const std::string& path, const std::string& sql) {
 
 // A history of `answers` answers of the login name, made as an older ORTHIX
 // kept it (20 answers a session, 20 minutes apart, the built-in words, one in
-// ten missed), then opened by this one: the seconds that took. One session in
+// ten missed, the first among them), then opened by this one: the seconds that took. One session in
 // ten is then given one of four word files.
 double make_history(const orthix::testing::TemporaryState& state, long answers) {
   std::filesystem::create_directories(state.dir() + "/orthix");
@@ -180,7 +181,7 @@ double make_history(const orthix::testing::TemporaryState& state, long answers) 
                     " SELECT i / 20 + 1, " +
                     start +
                     " + (i / 20) * 1200000 + (i % 20) * 30000, w.word,"
-                    " CASE WHEN i % 10 = 3 THEN w.word || 'e' ELSE w.word END, i % 10 <> 3, 50"
+                    " CASE WHEN i % 10 = 0 THEN w.word || 'e' ELSE w.word END, i % 10 <> 0, 50"
                     " FROM a JOIN words w ON w.id = (i * 7919) % 400 + 1 WHERE " +
                     n + " > 0;\nCOMMIT;\n");
   const double opened = seconds_now();
@@ -198,13 +199,12 @@ double make_history(const orthix::testing::TemporaryState& state, long answers) 
 }
 
 // From the start to the first picture of `orthix --review` (a cell drawn on
-// the terminal), and its peak memory then; with an empty history, which has
-// nothing to review, the same of the program started without it.
-Finished review_start(const orthix::testing::TemporaryState& state, bool review) {
+// the terminal), and its peak memory then.
+Finished review_start(const orthix::testing::TemporaryState& state) {
   orthix::testing::QuietDevices devices;
   PtyTerminal::Options o = devices.options();
   o.environment.emplace_back("XDG_STATE_HOME", state.dir());
-  if (review) o.arguments = {"--review"};
+  o.arguments = {"--review"};
   const double started = seconds_now();
   PtyTerminal t(o);
   Finished f;
@@ -251,7 +251,8 @@ Figures measure(long answers, int rounds) {
       " ON s.id = a.session_id WHERE s.learner = '" +
       learner + "' ORDER BY a.id";
   for (int round = 0; round < rounds; ++round) {
-    review.push_back(review_start(state, answers > 0));
+    // An empty history has nothing to review: its --review only says so.
+    if (answers > 0) review.push_back(review_start(state));
     history.push_back(run_to_the_end({ORTHIX_BINARY, "--history"}, state.dir()));
     csv.push_back(run_to_the_end({ORTHIX_BINARY, "--history", "--csv"}, state.dir()));
     sqlite_csv.push_back(run_to_the_end({"sqlite3", "-csv", "-header", state.history_file(), export_sql}, state.dir()));
@@ -264,58 +265,61 @@ Figures measure(long answers, int rounds) {
   return f;
 }
 
+// One line of the table: a figure of each history, with its ratio to that of
+// the history `base` (none when negative).
+struct TableRow {
+  const char* what;
+  std::function<double(const Figures&)> value;
+  const char* unit;
+  int base;
+};
+
 void print_long_histories(int rounds) {
-  const long sizes[] = {0, 1'000, 100'000, 1'000'000};
+  const long sizes[] = {0, 1, 1'000, 100'000, 1'000'000};
   std::vector<Figures> all;
   for (const long n : sizes) all.push_back(measure(n, rounds));
-  const Figures& empty = all.front();
+  constexpr int kEmpty = 0, kOneMiss = 1, kNone = -1;  // --review has nothing to drill in an empty history
+  auto ms = [](double s) { return s * 1000; };
+  auto mib = [](long kib) { return static_cast<double>(kib) / 1024; };
+  const TableRow rows[] = {
+      {"opening the older file (once)", [&](const Figures& f) { return ms(f.migration); }, "ms", kNone},
+      {"--review, start to first picture", [&](const Figures& f) { return ms(f.review.seconds); }, "ms", kOneMiss},
+      {"  its peak memory", [&](const Figures& f) { return mib(f.review.peak_kib); }, "MiB", kOneMiss},
+      {"--history, to its last line", [&](const Figures& f) { return ms(f.history.seconds); }, "ms", kEmpty},
+      {"  its peak memory", [&](const Figures& f) { return mib(f.history.peak_kib); }, "MiB", kEmpty},
+      {"--history --csv, to its last byte", [&](const Figures& f) { return ms(f.csv.seconds); }, "ms", kEmpty},
+      {"  its peak memory", [&](const Figures& f) { return mib(f.csv.peak_kib); }, "MiB", kEmpty},
+      {"  its size", [&](const Figures& f) { return static_cast<double>(f.csv.bytes) / 1'048'576; }, "MiB", kNone},
+      {"sqlite3 -csv of the same rows", [&](const Figures& f) { return ms(f.sqlite_csv.seconds); }, "ms", kEmpty},
+      {"  its peak memory", [&](const Figures& f) { return mib(f.sqlite_csv.peak_kib); }, "MiB", kEmpty},
+      {"Enter to the judged screen", [&](const Figures& f) { return f.enter; }, "ms", kEmpty},
+      {"  peak memory after 10 answers", [&](const Figures& f) { return mib(f.enter_kib); }, "MiB", kEmpty},
+      {"--history --csv / sqlite3 -csv",
+       [&](const Figures& f) { return f.sqlite_csv.seconds > 0 ? f.csv.seconds / f.sqlite_csv.seconds : 0.0; }, "",
+       kNone},
+  };
   std::printf(
-      "\nlong histories, medians of %d rounds; (N x) is the ratio to the empty history (for --review:\n"
-      "the program's start without it, as an empty history has nothing to review)\n",
+      "\nlong histories, medians of %d rounds; (N x) is the ratio to the empty history (for --review, which has\n"
+      "nothing to drill in an empty one, to the history of one missed answer)\n",
       rounds);
-  std::printf("%-34s %24s %24s %24s %24s\n", "answers", "0", "1,000", "100,000", "1,000,000");
-  // One figure a history, each with its ratio to the empty one's.
-  auto row = [&](const char* what, auto value, const char* unit, bool ratio = true) {
-    std::printf("%-34s", what);
-    for (const Figures& f : all) {
+  std::printf("%-34s %24s %24s %24s %24s %24s\n", "answers", "0", "1", "1,000", "100,000", "1,000,000");
+  for (const TableRow& row : rows) {
+    std::printf("%-34s", row.what);
+    for (std::size_t i = 0; i < all.size(); ++i) {
       char cell[64];
-      const double v = value(f), b = value(empty);
-      if (ratio) std::snprintf(cell, sizeof cell, "%.2f %s (%.2f x)", v, unit, b > 0 ? v / b : 0.0);
-      else std::snprintf(cell, sizeof cell, "%.2f %s", v, unit);
+      const double v = row.value(all[i]);
+      if (row.base == kNone) {
+        std::snprintf(cell, sizeof cell, "%.2f %s", v, row.unit);
+      } else if (row.base > static_cast<int>(i)) {
+        std::snprintf(cell, sizeof cell, "-");
+      } else {
+        const double b = row.value(all[static_cast<std::size_t>(row.base)]);
+        std::snprintf(cell, sizeof cell, "%.2f %s (%.2f x)", v, row.unit, b > 0 ? v / b : 0.0);
+      }
       std::printf(" %24s", cell);
     }
     std::printf("\n");
-  };
-  auto ms = [](double s) { return s * 1000; };
-  auto mib = [](long kib) { return static_cast<double>(kib) / 1024; };
-  row(
-      "opening the older file (once)", [&](const Figures& f) { return ms(f.migration); }, "ms", false);
-  row(
-      "--review, start to first picture", [&](const Figures& f) { return ms(f.review.seconds); }, "ms");
-  row(
-      "  its peak memory", [&](const Figures& f) { return mib(f.review.peak_kib); }, "MiB");
-  row(
-      "--history, to its last line", [&](const Figures& f) { return ms(f.history.seconds); }, "ms");
-  row(
-      "  its peak memory", [&](const Figures& f) { return mib(f.history.peak_kib); }, "MiB");
-  row(
-      "--history --csv, to its last byte", [&](const Figures& f) { return ms(f.csv.seconds); }, "ms");
-  row(
-      "  its peak memory", [&](const Figures& f) { return mib(f.csv.peak_kib); }, "MiB");
-  row(
-      "  its size", [&](const Figures& f) { return static_cast<double>(f.csv.bytes) / 1'048'576; }, "MiB", false);
-  row(
-      "sqlite3 -csv of the same rows", [&](const Figures& f) { return ms(f.sqlite_csv.seconds); }, "ms");
-  row(
-      "  its peak memory", [&](const Figures& f) { return mib(f.sqlite_csv.peak_kib); }, "MiB");
-  row(
-      "Enter to the judged screen", [&](const Figures& f) { return f.enter; }, "ms");
-  row(
-      "  peak memory after 10 answers", [&](const Figures& f) { return mib(f.enter_kib); }, "MiB");
-  std::printf("%-34s", "--history --csv / sqlite3 -csv");
-  for (const Figures& f : all)
-    std::printf(" %24.2f", f.sqlite_csv.seconds > 0 ? f.csv.seconds / f.sqlite_csv.seconds : 0.0);
-  std::printf("\n");
+  }
 }
 
 }  // namespace
