@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,10 +41,13 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // The program's wall clock `days` on from now, by the preloaded library.
 Environment days_on(long long days) {
+  // An ASan build wants its runtime first; the clock's library does nothing it checks.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asan_options = std::string(asan != nullptr && asan[0] != '\0' ? std::string(asan) + ":" : "") +
+                                   "verify_asan_link_order=0";
   return {{"LD_PRELOAD", SHIFTED_CLOCK},
           {"SHIFTED_CLOCK_SECONDS", std::to_string(days * kDaySeconds)},
-          // An ASan build wants its runtime first; the clock's library does nothing it checks.
-          {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+          {"ASAN_OPTIONS", asan_options}};
 }
 
 struct Answer {
