@@ -24,8 +24,23 @@ std::string local_minute(std::int64_t ms) {
   return text;
 }
 
-// Days since 1970-01-01 to the Gregorian date (H. Hinnant's civil_from_days):
-// the CSV writes a moment a row, faster than through gmtime and strftime.
+// `value` in decimal, at least `width` digits.
+void append_number(std::string& out, std::int64_t value, int width = 1) {
+  if (value < 0) out += '-';
+  // The magnitude in unsigned arithmetic: the most negative value has one.
+  std::uint64_t rest = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char digits[20];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0 || n < width);
+  while (n > 0) out += digits[--n];
+}
+
+// A moment in UTC, ISO 8601 with milliseconds. Days since 1970-01-01 to the
+// Gregorian date by H. Hinnant's civil_from_days: the CSV writes a moment a
+// row, faster than through gmtime and strftime.
 void append_utc_moment(std::string& out, std::int64_t ms) {
   const std::int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
   const std::int64_t days = seconds >= 0 ? seconds / 86'400 : -((-seconds + 86'399) / 86'400);
@@ -36,15 +51,21 @@ void append_utc_moment(std::string& out, std::int64_t ms) {
   const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
   const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
   const std::int64_t mp = (5 * doy + 2) / 153;
-  const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
   const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
-  const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-  char text[48];
-  const int n = std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ",
-                              static_cast<long long>(year), static_cast<long long>(month), static_cast<long long>(day),
-                              static_cast<long long>(of_day / 3600), static_cast<long long>(of_day / 60 % 60),
-                              static_cast<long long>(of_day % 60), static_cast<long long>(ms - seconds * 1000));
-  out.append(text, static_cast<std::size_t>(n));
+  append_number(out, yoe + era * 400 + (month <= 2 ? 1 : 0), 4);
+  out += '-';
+  append_number(out, month, 2);
+  out += '-';
+  append_number(out, doy - (153 * mp + 2) / 5 + 1, 2);
+  out += 'T';
+  append_number(out, of_day / 3600, 2);
+  out += ':';
+  append_number(out, of_day / 60 % 60, 2);
+  out += ':';
+  append_number(out, of_day % 60, 2);
+  out += '.';
+  append_number(out, ms - seconds * 1000, 3);
+  out += 'Z';
 }
 
 std::string list_title(const SessionRow& s) { return s.list_name.empty() ? "built-in" : s.list_name; }
@@ -153,15 +174,34 @@ std::string history_csv_header() {
          "capitals_counted,list_path\r\n";
 }
 
-void append_csv_line(std::string& out, const SessionRow& s, const AnswerRow& a) {
-  out += std::to_string(a.session_id);
+CsvSessionColumns csv_session_columns(const SessionRow& s) {
+  CsvSessionColumns c;
+  c.id = s.id;
+  append_utc_moment(c.before, s.started_ms);
+  c.before += "," + csv_field(list_title(s)) + "," + csv_field(s.list_hash) + ",";
+  append_number(c.before, s.word_count);
+  c.before += ',';
+  c.after = "," + csv_field(s.learner) + "," + csv_field(s.words_came) + "," + (s.capitals_counted ? "1" : "0") + "," +
+            csv_field(s.list_path) + "\r\n";
+  return c;
+}
+
+void append_csv_line(std::string& out, const CsvSessionColumns& session, const AnswerRow& a) {
+  append_number(out, a.session_id);
   out += ',';
-  append_utc_moment(out, s.started_ms);
-  out += "," + csv_field(list_title(s)) + "," + csv_field(s.list_hash) + "," + std::to_string(s.word_count) + ",";
+  out += session.before;
   append_utc_moment(out, a.answered_ms);
-  out += "," + csv_field(a.word) + "," + csv_field(a.typed) + "," + (a.right ? "1" : "0") + "," +
-         std::to_string(a.speed) + "," + csv_field(s.learner) + "," + csv_field(s.words_came) + "," +
-         (s.capitals_counted ? "1" : "0") + "," + csv_field(s.list_path) + "\r\n";
+  out += ',';
+  out += csv_field(a.word);
+  out += ',';
+  out += csv_field(a.typed);
+  out += a.right ? ",1," : ",0,";
+  append_number(out, a.speed);
+  out += session.after;
+}
+
+void append_csv_line(std::string& out, const SessionRow& session, const AnswerRow& answer) {
+  append_csv_line(out, csv_session_columns(session), answer);
 }
 
 std::string history_csv(const HistoryRows& rows) {

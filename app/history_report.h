@@ -4,6 +4,7 @@
 // spreadsheet.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "record/history_rows.h"
@@ -22,6 +23,14 @@ std::string history_listing(const HistorySummary& summary, bool block_characters
 std::string history_csv_header();
 // One answer's line, with its session's columns, added to `out`.
 void append_csv_line(std::string& out, const SessionRow& session, const AnswerRow& answer);
+// The same with the session's columns made once for all its answers.
+struct CsvSessionColumns {
+  std::int64_t id = 0;
+  std::string before;  // from the session's start to its count, and the comma after
+  std::string after;   // from the comma after the speed to the line end
+};
+CsvSessionColumns csv_session_columns(const SessionRow& session);
+void append_csv_line(std::string& out, const CsvSessionColumns& session, const AnswerRow& answer);
 // The header and every answer of `rows`.
 std::string history_csv(const HistoryRows& rows);
 

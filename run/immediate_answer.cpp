@@ -85,8 +85,10 @@ RunEnding stream_csv(const std::string& learner) {
     block.clear();
     return written;
   };
+  CsvSessionColumns columns;
   const auto why = stream_answers(history_path(), learner, [&](const SessionRow& session, const AnswerRow& answer) {
-    append_csv_line(block, session, answer);
+    if (columns.id != session.id || columns.after.empty()) columns = csv_session_columns(session);
+    append_csv_line(block, columns, answer);
     return block.size() < kBlock || flush();
   });
   if (why) return RunEnding::refusal(1, "the history cannot be read: " + *why);

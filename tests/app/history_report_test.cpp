@@ -265,5 +265,32 @@ TEST_F(HistoryReport, TheCsvParsesBackToTheSameRows) {
   EXPECT_EQ(back, rows);
 }
 
+TEST_F(HistoryReport, TheCsvWritesEachMomentAsTheCLibraryDoes) {
+  const std::int64_t moments[] = {0,
+                                  -1,
+                                  999,
+                                  1000,
+                                  951'782'400'000 /* 2000-02-29 */,
+                                  4'107'542'399'999,
+                                  k20261220At1403 + 59'999,
+                                  -86'400'001,
+                                  253'402'300'799'999 /* 9999-12-31 */};
+  HistoryRows rows;
+  rows.sessions = {{1, 0, 1, "", ""}};
+  for (const std::int64_t ms : moments) rows.answers.push_back({1, ms, "w", "w", true, 50});
+  const auto records = parse_csv(history_csv(rows));
+  ASSERT_EQ(records.size(), std::size(moments) + 1);
+  for (std::size_t i = 0; i < std::size(moments); ++i) {
+    const std::int64_t ms = moments[i];
+    const std::time_t seconds = static_cast<std::time_t>((ms - ((ms % 1000) + 1000) % 1000) / 1000);
+    std::tm t{};
+    gmtime_r(&seconds, &t);
+    char expected[40];
+    const std::size_t n = std::strftime(expected, sizeof expected, "%Y-%m-%dT%H:%M:%S", &t);
+    std::snprintf(expected + n, sizeof expected - n, ".%03dZ", static_cast<int>(((ms % 1000) + 1000) % 1000));
+    EXPECT_EQ(records[i + 1][5], expected) << ms;
+  }
+}
+
 }  // namespace
 }  // namespace orthix

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -239,30 +240,56 @@ Finished median_of(const std::vector<Finished>& runs) {
   return {median(seconds), static_cast<long>(median(kib)), runs.empty() ? 0 : runs.front().bytes};
 }
 
-Figures measure(long answers, int rounds) {
+// One history and what was measured on it, round by round.
+struct Measured {
+  long answers = 0;
   orthix::testing::TemporaryState state;
-  Figures f;
-  f.migration = make_history(state, answers);
-  const std::string learner = orthix::login_name();
+  double migration = 0;
   std::vector<Finished> review, history, csv, sqlite_csv;
+  std::vector<double> enter;
+  long enter_kib = 0;
+};
+
+// One round of every measure on one history.
+void measure_round(Measured& m) {
   const std::string export_sql =
       "SELECT a.session_id, s.started_ms, s.list_name, s.list_hash, s.word_count, a.answered_ms, a.word, a.typed,"
       " a.right, a.speed, s.learner, s.words_came, s.capitals_counted, s.list_path FROM answers a JOIN sessions s"
       " ON s.id = a.session_id WHERE s.learner = '" +
-      learner + "' ORDER BY a.id";
-  for (int round = 0; round < rounds; ++round) {
-    // An empty history has nothing to review: its --review only says so.
-    if (answers > 0) review.push_back(review_start(state));
-    history.push_back(run_to_the_end({ORTHIX_BINARY, "--history"}, state.dir()));
-    csv.push_back(run_to_the_end({ORTHIX_BINARY, "--history", "--csv"}, state.dir()));
-    sqlite_csv.push_back(run_to_the_end({"sqlite3", "-csv", "-header", state.history_file(), export_sql}, state.dir()));
+      orthix::login_name() + "' ORDER BY a.id";
+  // An empty history has nothing to review: its --review only says so.
+  if (m.answers > 0) m.review.push_back(review_start(m.state));
+  m.history.push_back(run_to_the_end({ORTHIX_BINARY, "--history"}, m.state.dir()));
+  m.csv.push_back(run_to_the_end({ORTHIX_BINARY, "--history", "--csv"}, m.state.dir()));
+  m.sqlite_csv.push_back(
+      run_to_the_end({"sqlite3", "-csv", "-header", m.state.history_file(), export_sql}, m.state.dir()));
+  for (const double s : enter_to_judged(true, 3, m.state, &m.enter_kib)) m.enter.push_back(s);
+}
+
+// Every history made first, then the rounds each going through all of them,
+// so a busy moment of the machine falls on every size alike.
+std::vector<Figures> measure_all(const std::vector<long>& sizes, int rounds) {
+  std::vector<std::unique_ptr<Measured>> histories;
+  for (const long n : sizes) {
+    histories.push_back(std::make_unique<Measured>());
+    histories.back()->answers = n;
+    histories.back()->migration = make_history(histories.back()->state, n);
   }
-  f.review = median_of(review);
-  f.history = median_of(history);
-  f.csv = median_of(csv);
-  f.sqlite_csv = median_of(sqlite_csv);
-  f.enter = median(enter_to_judged(true, 10, state, &f.enter_kib)) * 1000;
-  return f;
+  for (int round = 0; round < rounds; ++round)
+    for (auto& m : histories) measure_round(*m);
+  std::vector<Figures> all;
+  for (const auto& m : histories) {
+    Figures f;
+    f.migration = m->migration;
+    f.review = median_of(m->review);
+    f.history = median_of(m->history);
+    f.csv = median_of(m->csv);
+    f.sqlite_csv = median_of(m->sqlite_csv);
+    f.enter = median(m->enter) * 1000;
+    f.enter_kib = m->enter_kib;
+    all.push_back(f);
+  }
+  return all;
 }
 
 // One line of the table: a figure of each history, with its ratio to that of
@@ -275,9 +302,7 @@ struct TableRow {
 };
 
 void print_long_histories(int rounds) {
-  const long sizes[] = {0, 1, 1'000, 100'000, 1'000'000};
-  std::vector<Figures> all;
-  for (const long n : sizes) all.push_back(measure(n, rounds));
+  const std::vector<Figures> all = measure_all({0, 1, 1'000, 100'000, 1'000'000}, rounds);
   constexpr int kEmpty = 0, kOneMiss = 1, kNone = -1;  // --review has nothing to drill in an empty history
   auto ms = [](double s) { return s * 1000; };
   auto mib = [](long kib) { return static_cast<double>(kib) / 1024; };
@@ -293,7 +318,7 @@ void print_long_histories(int rounds) {
       {"sqlite3 -csv of the same rows", [&](const Figures& f) { return ms(f.sqlite_csv.seconds); }, "ms", kEmpty},
       {"  its peak memory", [&](const Figures& f) { return mib(f.sqlite_csv.peak_kib); }, "MiB", kEmpty},
       {"Enter to the judged screen", [&](const Figures& f) { return f.enter; }, "ms", kEmpty},
-      {"  peak memory after 10 answers", [&](const Figures& f) { return mib(f.enter_kib); }, "MiB", kEmpty},
+      {"  peak memory after 3 answers", [&](const Figures& f) { return mib(f.enter_kib); }, "MiB", kEmpty},
       {"--history --csv / sqlite3 -csv",
        [&](const Figures& f) { return f.sqlite_csv.seconds > 0 ? f.csv.seconds / f.sqlite_csv.seconds : 0.0; }, "",
        kNone},
