@@ -3,12 +3,18 @@
 
 #include <utility>
 
+#include "app/learner_name.h"
+#include "record/settings.h"
+
 namespace orthix {
 namespace {
 
 constexpr std::string_view kWordsOption = "--words";
 constexpr std::string_view kVoiceOption = "--voice";
-constexpr const char* kAlone = "--help, --version, --print-words and --voices go alone";
+constexpr std::string_view kLearnerOption = "--learner";
+constexpr std::string_view kSpeedOption = "--speed";
+constexpr std::string_view kSoundOption = "--sound";
+constexpr const char* kAlone = "--help, --version, --print-words, --voices and --learners go alone";
 
 std::optional<CommandLine::Action> answer_named(std::string_view argument) {
   if (argument == "--help") return CommandLine::Action::help;
@@ -16,6 +22,7 @@ std::optional<CommandLine::Action> answer_named(std::string_view argument) {
   if (argument == "--print-words") return CommandLine::Action::print_words;
   if (argument == "--history") return CommandLine::Action::history;
   if (argument == "--voices") return CommandLine::Action::voices;
+  if (argument == "--learners") return CommandLine::Action::learners;
   return std::nullopt;
 }
 
@@ -37,18 +44,18 @@ bool read_switch(std::string_view argument, CommandLine& line) {
 
 bool drill_options(const CommandLine& line) {
   return line.words_file || line.review || !line.keep_history || line.spoken != SpokenWords::off || line.voice ||
-         line.window;
+         line.window || line.speed || line.sound_on;
 }
 
 // The combinations that make no sense, or "" when the line is sound.
 std::string clash(const CommandLine& line) {
   using Action = CommandLine::Action;
   if (line.action == Action::history) {
-    if (drill_options(line)) return "--history goes alone (or with --csv)";
+    if (drill_options(line)) return "--history goes alone (or with --csv and --learner)";
     return "";
   }
   if (line.csv) return "--csv goes with --history";
-  if (line.action != Action::run && drill_options(line)) return kAlone;
+  if (line.action != Action::run && (drill_options(line) || line.learner)) return kAlone;
   if (line.voice && line.spoken == SpokenWords::off) return "--voice goes with --say or --dictation";
   if (line.review && line.words_file) return "--review and --words cannot go together";
   if (line.review && !line.keep_history) return "--review needs the history that --no-history leaves alone";
@@ -90,6 +97,33 @@ Refusal read_words(std::string_view file, CommandLine& line) {
   return std::nullopt;
 }
 
+Refusal read_learner(std::string_view name, CommandLine& line) {
+  if (line.learner) return "--learner is given twice";
+  if (auto problem = learner_name_problem(name)) return problem;
+  line.learner = std::string(name);
+  return std::nullopt;
+}
+
+Refusal read_speed(std::string_view number, CommandLine& line) {
+  if (line.speed) return "--speed is given twice";
+  int speed = 0;
+  for (const char c : number) {
+    if (c < '0' || c > '9' || speed > kSlowestSpeed) return "--speed needs a whole number from 1 to 100";
+    speed = speed * 10 + (c - '0');
+  }
+  if (number.empty() || speed < kFastestSpeed || speed > kSlowestSpeed)
+    return "--speed needs a whole number from 1 to 100";
+  line.speed = static_cast<std::int16_t>(speed);
+  return std::nullopt;
+}
+
+Refusal read_sound(std::string_view value, CommandLine& line) {
+  if (line.sound_on) return "--sound is given twice";
+  if (value != "on" && value != "off") return "--sound takes on or off";
+  line.sound_on = value == "on";
+  return std::nullopt;
+}
+
 // One argument, with its value, into `line`.
 Refusal read_argument(std::span<const std::string_view> arguments, std::size_t& i, CommandLine& line) {
   const std::string_view argument = arguments[i];
@@ -102,6 +136,9 @@ Refusal read_argument(std::span<const std::string_view> arguments, std::size_t& 
   if (argument == "--say" || argument == "--dictation") return read_spoken(argument, line);
   if (const auto name = option_value(kVoiceOption, arguments, i)) return read_voice(*name, line);
   if (const auto file = option_value(kWordsOption, arguments, i)) return read_words(*file, line);
+  if (const auto name = option_value(kLearnerOption, arguments, i)) return read_learner(*name, line);
+  if (const auto number = option_value(kSpeedOption, arguments, i)) return read_speed(*number, line);
+  if (const auto value = option_value(kSoundOption, arguments, i)) return read_sound(*value, line);
   return "unknown argument '" + std::string(argument) + "' (try 'orthix --help')";
 }
 

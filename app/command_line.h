@@ -1,8 +1,10 @@
 // What the command line asks for: the drill (with the built-in list, an own
 // word file or the words to review; its words shown, said as well, or only
-// said), or one of the answers that end at once.
+// said; for a learner, with starting settings), or one of the answers that
+// end at once.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,7 +16,7 @@
 namespace orthix {
 
 struct CommandLine {
-  enum class Action { run, help, version, print_words, history, voices };
+  enum class Action { run, help, version, print_words, history, voices, learners };
   Action action = Action::run;
   std::optional<std::string> words_file;  // --words FILE
   bool csv = false;                       // --history --csv: every answer as CSV
@@ -23,6 +25,9 @@ struct CommandLine {
   SpokenWords spoken = SpokenWords::off;  // --say, --dictation
   std::optional<std::string> voice;       // --voice NAME: the eSpeak NG voice
   bool window = false;                    // --window: in a window of its own, not the terminal
+  std::optional<std::string> learner{};   // --learner NAME: who practises (else the login name)
+  std::optional<std::int16_t> speed{};    // --speed N: the starting speed, 1 to 100
+  std::optional<bool> sound_on{};         // --sound on|off: the starting sound switch
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 

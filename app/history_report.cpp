@@ -9,35 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/list_names.h"
 #include "console/shown_text.h"
 
 namespace orthix {
 namespace {
 
 constexpr int kBarCells = 20;  // 100 %, 5 % a cell
-
-struct SessionScore {
-  const SessionRow* session;
-  std::int64_t right = 0;
-  std::int64_t answered = 0;
-  std::int64_t percent = 0;  // of the count chosen, rounded half up
-};
-
-std::vector<SessionScore> scores(const HistoryRows& rows) {
-  std::map<std::int64_t, std::int64_t> right;
-  std::map<std::int64_t, std::int64_t> answered;
-  for (const AnswerRow& a : rows.answers) {
-    ++answered[a.session_id];
-    if (a.right) ++right[a.session_id];
-  }
-  std::vector<SessionScore> list;
-  for (const SessionRow& s : rows.sessions) {
-    SessionScore score{&s, right[s.id], answered[s.id], 0};
-    if (s.word_count > 0) score.percent = (200 * score.right + s.word_count) / (2 * s.word_count);
-    list.push_back(score);
-  }
-  return list;
-}
 
 std::string local_minute(std::int64_t ms) {
   const auto seconds = static_cast<std::time_t>(ms / 1000);
@@ -48,14 +26,48 @@ std::string local_minute(std::int64_t ms) {
   return text;
 }
 
-std::string utc_moment(std::int64_t ms) {
-  const auto seconds = static_cast<std::time_t>(ms / 1000);
-  std::tm t{};
-  gmtime_r(&seconds, &t);
-  char text[40];
-  const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &t);
-  std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(ms % 1000));
-  return text;
+// `value` in decimal, at least `width` digits.
+void append_number(std::string& out, std::int64_t value, int width = 1) {
+  if (value < 0) out += '-';
+  // The magnitude in unsigned arithmetic: the most negative value has one.
+  std::uint64_t rest = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char digits[20];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0 || n < width);
+  while (n > 0) out += digits[--n];
+}
+
+// A moment in UTC, ISO 8601 with milliseconds. Days since 1970-01-01 to the
+// Gregorian date by H. Hinnant's civil_from_days: the CSV writes a moment a
+// row, faster than through gmtime and strftime.
+void append_utc_moment(std::string& out, std::int64_t ms) {
+  const std::int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+  const std::int64_t days = seconds >= 0 ? seconds / 86'400 : -((-seconds + 86'399) / 86'400);
+  const std::int64_t of_day = seconds - days * 86'400;
+  const std::int64_t z = days + 719'468;
+  const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+  const std::int64_t doe = z - era * 146'097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+  append_number(out, yoe + era * 400 + (month <= 2 ? 1 : 0), 4);
+  out += '-';
+  append_number(out, month, 2);
+  out += '-';
+  append_number(out, doy - (153 * mp + 2) / 5 + 1, 2);
+  out += 'T';
+  append_number(out, of_day / 3600, 2);
+  out += ':';
+  append_number(out, of_day / 60 % 60, 2);
+  out += ':';
+  append_number(out, of_day % 60, 2);
+  out += '.';
+  append_number(out, ms - seconds * 1000, 3);
+  out += 'Z';
 }
 
 std::string list_title(const SessionRow& s) { return s.list_name.empty() ? "built-in" : s.list_name; }
@@ -69,7 +81,7 @@ std::string counted(std::int64_t n, const char* one, const char* many) {
 // An incomplete session may have lost answers it had, so it is not said to
 // have been left early.
 std::string left_early(const SessionScore& s) {
-  if (s.session->incomplete || s.answered >= s.session->word_count) return "";
+  if (s.session.incomplete || s.answered >= s.session.word_count) return "";
   return ", left early after " + counted(s.answered, "answer", "answers");
 }
 
@@ -114,75 +126,138 @@ std::string csv_field(const std::string& text, CsvFor where) {
   return quoted + "\"";
 }
 
-}  // namespace
+std::int64_t percent_of(const SessionScore& s) {
+  const std::int64_t count = s.session.word_count;
+  return count > 0 ? (200 * s.right + count) / (2 * count) : 0;  // of the count asked, rounded half up
+}
 
-std::string history_listing(const HistoryRows& rows, bool block_characters) {
-  if (rows.sessions.empty()) return "No sessions yet: every answer of a drill is kept from now on.\n";
-  const std::vector<SessionScore> all = scores(rows);
+std::string list_of(const SessionRow& s, const std::vector<std::string>& all_paths) {
+  return s.list_path.empty() ? list_title(s) : list_shown(s.list_path, all_paths);
+}
+
+// How the words came, and whether capitals counted; blank where an older
+// file did not keep it.
+std::string how_asked(const SessionRow& s) { return s.words_came + (s.capitals_counted ? ", capitals" : ""); }
+
+std::string session_table(const HistorySummary& summary) {
   char line[160];
-  std::string out = "Sessions, newest first: words right of the words chosen, and as a per cent\n";
-  for (std::size_t n = all.size(); n-- > 0;) {
-    const SessionScore& s = all[n];
-    std::snprintf(line, sizeof line, "  %s  %3lld of %-3lld %4lld %%  ", local_minute(s.session->started_ms).c_str(),
-                  static_cast<long long>(s.right), static_cast<long long>(s.session->word_count),
-                  static_cast<long long>(s.percent));
-    out += line + shown_text(list_title(*s.session)) + left_early(s) + (s.session->incomplete ? "  (incomplete)" : "") +
-           "\n";
+  std::string out = "Sessions of " + shown_text(summary.learner) +
+                    ", newest first: words right of the words chosen, and as a per cent\n";
+  for (const SessionScore& s : summary.sessions) {
+    std::snprintf(line, sizeof line, "  %s  %3lld of %-3lld %4lld %%  ", local_minute(s.session.started_ms).c_str(),
+                  static_cast<long long>(s.right), static_cast<long long>(s.session.word_count),
+                  static_cast<long long>(percent_of(s)));
+    out += line + padded(shown_text(how_asked(s.session)), 14) + shown_text(list_of(s.session, summary.list_paths)) +
+           left_early(s) + (s.session.incomplete ? "  (incomplete)" : "") + "\n";
   }
+  if (summary.earlier_sessions) out += "  and earlier ones: 'orthix --history --csv' has every answer\n";
+  return out;
+}
 
-  const std::size_t charted = std::min(all.size(), kChartedSessions);
-  out += "\nThe last " + (charted == 1 ? std::string("session") : std::to_string(charted) + " sessions") +
-         ", per cent of the words chosen spelled right\n";
-  for (std::size_t i = all.size() > kChartedSessions ? all.size() - kChartedSessions : 0; i < all.size(); ++i) {
-    std::snprintf(line, sizeof line, " %4lld %%", static_cast<long long>(all[i].percent));
-    out += "  " + local_minute(all[i].session->started_ms) + " |" + bar(all[i].percent, block_characters) + "|" + line +
-           "\n";
-  }
-
-  struct Tally {
-    std::int64_t missed = 0;
-    std::int64_t right = 0;
-  };
-  std::map<std::string, Tally> tallies;
-  for (const AnswerRow& a : rows.answers) ++(a.right ? tallies[a.word].right : tallies[a.word].missed);
-  std::vector<std::pair<std::string, Tally>> missed;
-  for (const auto& [word, tally] : tallies)
-    if (tally.missed > 0) missed.emplace_back(word, tally);
-  // Most missed first; a tie in the order of the words.
-  std::stable_sort(missed.begin(), missed.end(),
-                   [](const auto& a, const auto& b) { return a.second.missed > b.second.missed; });
-  if (missed.size() > kMostMissedShown) missed.resize(kMostMissedShown);
-
-  out += "\nMost missed words\n";
-  if (rows.answers.empty()) return out + "  none: no answer was given yet\n";
-  if (missed.empty()) return out + "  none: every answer was right\n";
-  out += "  Word           Missed  Right\n";
-  for (const auto& [word, tally] : missed) {
-    std::snprintf(line, sizeof line, " %6lld %6lld", static_cast<long long>(tally.missed),
-                  static_cast<long long>(tally.right));
-    out += "  " + padded(shown_text(word, kLongestWordShown), 14) + line + "\n";
+std::string session_chart(const HistorySummary& summary, bool block_characters) {
+  const std::size_t charted = std::min(summary.sessions.size(), kChartedSessions);
+  std::string out = "\nThe last " + (charted == 1 ? std::string("session") : std::to_string(charted) + " sessions") +
+                    ", per cent of the words chosen spelled right\n";
+  char line[32];
+  for (std::size_t i = charted; i-- > 0;) {
+    const SessionScore& s = summary.sessions[i];
+    std::snprintf(line, sizeof line, " %4lld %%", static_cast<long long>(percent_of(s)));
+    out += "  " + local_minute(s.session.started_ms) + " |" + bar(percent_of(s), block_characters) + "|" + line + "\n";
   }
   return out;
+}
+
+std::string schedule_lines(const ScheduleCounts& c) {
+  std::string out = "\nTo review\n ";
+  for (std::int64_t box = kFirstBox; box <= kLastBox; ++box)
+    out += " box " + std::to_string(box) + ": " + std::to_string(c.in_box[box]) + (box < kLastBox ? "," : "\n");
+  return out + "  due today: " + std::to_string(c.due_today) +
+         ", in the next 7 days: " + std::to_string(c.due_this_week) + ", learnt: " + std::to_string(c.learnt) + "\n";
+}
+
+std::string box_shown(const ScheduleState& s) {
+  if (s.box == kLearnt) return "learnt";
+  return in_schedule(s) ? std::to_string(s.box) : "";
+}
+
+std::string most_missed_lines(const HistorySummary& summary) {
+  std::string out = "\nMost missed words\n";
+  if (!summary.any_answer) return out + "  none: no answer was given yet\n";
+  if (summary.most_missed.empty()) return out + "  none: every answer was right\n";
+  out += "  Word           Missed  Right  Box     Last misspelt\n";
+  char line[64];
+  for (const WordStanding& w : summary.most_missed) {
+    std::snprintf(line, sizeof line, " %6lld %6lld  ", static_cast<long long>(w.missed),
+                  static_cast<long long>(w.right));
+    out += "  " + padded(shown_text(w.word, kLongestWordShown), 14) + line + padded(box_shown(w.schedule), 8) +
+           shown_text(w.last_misspelling, kLongestWordShown) + "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string history_listing(const HistorySummary& summary, bool block_characters) {
+  if (summary.sessions.empty())
+    return "No sessions of " + shown_text(summary.learner) + " yet: every answer of a drill is kept from now on.\n";
+  return session_table(summary) + session_chart(summary, block_characters) + schedule_lines(summary.schedule) +
+         most_missed_lines(summary);
+}
+
+namespace {
+
+// A terminal's lines end in a line feed alone: no raw control character is
+// written there but the line end.
+const char* line_end(CsvFor where) { return where == CsvFor::terminal ? "\n" : "\r\n"; }
+
+}  // namespace
+
+std::string history_csv_header(CsvFor where) {
+  return std::string(
+             "session,session_started,list,list_hash,word_count,answered_at,word,typed,right,speed,learner,"
+             "words_came,capitals_counted,list_path,session_incomplete") +
+         line_end(where);
+}
+
+CsvSessionColumns csv_session_columns(const SessionRow& s, CsvFor where) {
+  CsvSessionColumns c;
+  c.id = s.id;
+  append_utc_moment(c.before, s.started_ms);
+  c.before += "," + csv_field(list_title(s), where) + "," + csv_field(s.list_hash, where) + ",";
+  append_number(c.before, s.word_count);
+  c.before += ',';
+  c.after = "," + csv_field(s.learner, where) + "," + csv_field(s.words_came, where) + "," +
+            (s.capitals_counted ? "1" : "0") + "," + csv_field(s.list_path, where) + "," + (s.incomplete ? "1" : "0") +
+            line_end(where);
+  return c;
+}
+
+void append_csv_line(std::string& out, const CsvSessionColumns& session, const AnswerRow& a, CsvFor where) {
+  append_number(out, a.session_id);
+  out += ',';
+  out += session.before;
+  append_utc_moment(out, a.answered_ms);
+  out += ',';
+  out += csv_field(a.word, where);
+  out += ',';
+  out += csv_field(a.typed, where);
+  out += a.right ? ",1," : ",0,";
+  append_number(out, a.speed);
+  out += session.after;
+}
+
+void append_csv_line(std::string& out, const SessionRow& session, const AnswerRow& answer, CsvFor where) {
+  append_csv_line(out, csv_session_columns(session, where), answer, where);
 }
 
 std::string history_csv(const HistoryRows& rows, CsvFor where) {
   std::map<std::int64_t, const SessionRow*> sessions;
   for (const SessionRow& s : rows.sessions) sessions[s.id] = &s;
-  const auto field = [where](const std::string& text) { return csv_field(text, where); };
-  // A terminal's lines end in a line feed alone: no raw control character
-  // is written there but the line end.
-  const char* line_end = where == CsvFor::terminal ? "\n" : "\r\n";
-  std::string out = "session,session_started,list,list_hash,word_count,answered_at,word,typed,right,speed,";
-  out += "session_incomplete";
-  out += line_end;
+  std::string out = history_csv_header(where);
+  const SessionRow blank{};
   for (const AnswerRow& a : rows.answers) {
     const auto found = sessions.find(a.session_id);
-    const SessionRow blank{};
-    const SessionRow& s = found != sessions.end() ? *found->second : blank;
-    out += std::to_string(a.session_id) + "," + utc_moment(s.started_ms) + "," + field(list_title(s)) + "," +
-           field(s.list_hash) + "," + std::to_string(s.word_count) + "," + utc_moment(a.answered_ms) + "," +
-           field(a.word) + "," + field(a.typed) + "," + (a.right ? "1" : "0") + "," + std::to_string(a.speed) + "," +
-           (s.incomplete ? "1" : "0") + line_end;
+    append_csv_line(out, found != sessions.end() ? *found->second : blank, a, where);
   }
   return out;
 }

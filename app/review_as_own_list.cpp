@@ -1,18 +1,17 @@
 // The words to review as an own list (see review_as_own_list.h).
 #include "app/review_as_own_list.h"
 
-#include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "record/content_hash.h"
+#include "record/local_calendar.h"
 #include "record/word_list_reader.h"
-#include "record/words_to_review.h"
 
 namespace orthix {
 
-std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const HistoryRows& history,
+std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const std::vector<std::string>& due,
                                                                          std::vector<std::string>* left_out) {
-  const std::vector<std::string> due = words_to_review(history.answers);
   if (due.empty()) return std::optional<OwnWordList>{};
   // The kept words are UTF-8, as a word file is; they become code-page-437
   // texts by the same rules, one at a time, so one that cannot be asked
@@ -31,16 +30,21 @@ std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const H
     text += word + "\n";
   }
   if (words.empty()) return "the history holds no word to review that can be asked: " + first_reason;
-  return std::optional<OwnWordList>{OwnWordList{kReviewListName, std::move(words), {}, 0, content_hash(text)}};
+  // Asked in the order they are due: the first round is that order.
+  OwnWordList list{kReviewListName, std::move(words), {}, 0, content_hash(text)};
+  list.round.resize(list.words.size());
+  std::iota(list.round.begin(), list.round.end(), std::size_t{0});
+  return std::optional<OwnWordList>{std::move(list)};
 }
 
-std::string nothing_to_review(const HistoryRows& history) {
-  if (history.answers.empty())
-    return "Nothing to review: no answers are kept yet; the words missed in a drill come here.\n";
-  const bool any_missed = std::any_of(history.answers.begin(), history.answers.end(),
-                                      [](const AnswerRow& a) { return !a.right; });
-  if (!any_missed) return "Nothing to review: no word has been missed yet.\n";
-  return "Nothing to review: every missed word has since been spelled right twice in a row.\n";
+std::string nothing_to_review(const ReviewChoice& choice, std::int64_t today) {
+  if (choice.next) {
+    const std::int64_t n = choice.due_next;
+    return "Nothing to review now: " + std::to_string(n) + (n == 1 ? " word is" : " words are") + " due on " +
+           day_in_words(*choice.next, today) + ".\n";
+  }
+  if (choice.learnt > 0) return "Nothing to review: every word missed so far is learnt.\n";
+  return "Nothing to review: no word has been missed yet.\n";
 }
 
 }  // namespace orthix

@@ -1,5 +1,5 @@
-// The list `orthix --review` drills: the words that still go wrong, as an own
-// word list drawn by the rules of --words.
+// The list `orthix --review` drills: the learner's words that are due, as an
+// own word list asked in their order and then drawn by the rules of --words.
 #pragma once
 
 #include <optional>
@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "record/history_rows.h"
 #include "record/word_source.h"
+#include "record/words_to_review.h"
 
 namespace orthix {
 
@@ -17,11 +17,12 @@ inline constexpr const char* kReviewListName = "--review";
 // None when there is nothing to review. A kept word that cannot be asked
 // (the history was written by hand, or by another program) is left out, and
 // why goes to `left_out` when it is given; the reason when no word is left.
-std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const HistoryRows& history,
+// The words are asked in the order they are due.
+std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const std::vector<std::string>& due,
                                                                          std::vector<std::string>* left_out = nullptr);
 
-// The one line, with its line end, that says why there is nothing to review:
-// no answer kept yet, no word ever missed, or every missed word mended since.
-std::string nothing_to_review(const HistoryRows& history);
+// The line a review with nothing due ends with: when the next words are due,
+// or that none is waiting.
+std::string nothing_to_review(const ReviewChoice& choice, std::int64_t today);
 
 }  // namespace orthix

@@ -39,7 +39,8 @@ void start_over(Drill& drill, ProgramRecord& record) {
   console.clear_screen();
   // The series of drawn words depends on the time of day of every start.
   console.seed_random(static_cast<double>(console.seconds_since_midnight()));
-  record.settings.speed = kDefaultSpeed;
+  // As the run was started: speed 50 and the sound on unless it said otherwise.
+  record.settings = record.starting;
 }
 
 // Rows 24 and 25 are written without a line end, so nothing scrolls.

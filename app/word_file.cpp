@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include <cerrno>
 #include <cstring>
 
@@ -71,7 +74,11 @@ std::variant<OwnWordList, std::string> load_word_file(const std::string& path) {
 
   auto read = read_word_list(bytes);
   if (const auto* problem = std::get_if<WordListProblem>(&read)) return word_file_refusal(path, *problem);
-  return OwnWordList{path, std::move(std::get<std::vector<std::string>>(read)), {}, 0, content_hash(bytes)};
+  // The absolute path tells two lists of one file name apart in the history.
+  std::string absolute = path;
+  if (const std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free); real)
+    absolute = real.get();
+  return OwnWordList{path, std::move(std::get<std::vector<std::string>>(read)), {}, 0, content_hash(bytes), absolute};
 }
 
 }  // namespace orthix

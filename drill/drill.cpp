@@ -105,9 +105,11 @@ void Drill::announce(const Settings& settings, std::int16_t word_count) {
 
 void Drill::begin_list(std::int16_t word_count) {
   SessionStart start{word_count, "", ""};
+  start.words_came = spoken_;
   if (source_.own) {
     start.list_name = source_.own->name;
     start.list_hash = source_.own->hash;
+    start.list_path = source_.own->path;
   } else {
     source_.built_in.rewind_word_list();
     for (std::size_t slot = 1; slot < word_table_.size(); ++slot) word_table_[slot] = source_.built_in.next_word();

@@ -6,14 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "record/spoken_words.h"
+
 namespace orthix {
 
 // The list a session draws from: "" for the built-in one, otherwise the word
-// file as the user named it with a hash of its contents.
+// file as the user named it with a hash of its contents; and how its words
+// came.
 struct SessionStart {
   std::int16_t word_count = 0;  // the count asked for
   std::string list_name;
   std::string list_hash;
+  std::string list_path{};  // the word file's absolute path, "" for the built-in list
+  SpokenWords words_came = SpokenWords::off;
+  bool capitals_counted = false;
   friend bool operator==(const SessionStart&, const SessionStart&) = default;
 };
 

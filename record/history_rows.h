@@ -15,6 +15,10 @@ struct SessionRow {
   std::int64_t word_count = 0;
   std::string list_name;  // "" for the built-in list
   std::string list_hash;
+  std::string learner{};          // who practised
+  std::string words_came{};       // "seen", "seen and said", "dictated"; "" when not kept (older files)
+  bool capitals_counted = false;  // whether a capital typed where none belongs was a miss
+  std::string list_path{};        // the word file's absolute path; "" for the built-in list and older files
   // Not every answer the session judged is in the history: it could not be
   // written (a lock, a full disk), or the program was stopped before it knew.
   bool incomplete = false;

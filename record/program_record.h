@@ -1,6 +1,7 @@
 // The program's whole record, split by how long each part lives: the word
 // source and whether the words are heard for the whole run, the settings and
-// the last session's record until the next start over.
+// the last session's record until the next start over; the settings every
+// start over begins with (the command line's --speed and --sound).
 #pragma once
 
 #include "record/session_record.h"
@@ -15,6 +16,7 @@ struct ProgramRecord {
   SessionRecord session;
   WordSource words;
   SpokenWords spoken = SpokenWords::off;
+  Settings starting{.speed = kDefaultSpeed, .sound_off = 0};
 };
 
 }  // namespace orthix

@@ -18,6 +18,7 @@ struct OwnWordList {
   std::vector<std::size_t> round;  // this round's order, indices into words
   std::size_t next = 0;            // the next place in round; at its end a new round starts
   std::string hash;                // of the file's bytes, so the history knows an edited list
+  std::string path{};              // the file's absolute path, "" for a list not read from a file
 };
 
 struct WordSource {

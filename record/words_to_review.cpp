@@ -2,33 +2,37 @@
 #include "record/words_to_review.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <map>
+#include <tuple>
 
 namespace orthix {
 
-std::vector<std::string> words_to_review(const std::vector<AnswerRow>& answers) {
-  struct Standing {
-    std::size_t last_miss = 0;  // the place of the last miss in answers
-    int right_since = 0;
-  };
-  std::map<std::string, Standing> missed;
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    const AnswerRow& answer = answers[i];
-    if (!answer.right) {
-      missed[answer.word] = Standing{i, 0};
-    } else if (const auto found = missed.find(answer.word); found != missed.end()) {
-      ++found->second.right_since;
+ReviewChoice words_to_review(const std::vector<WordStanding>& standings, std::int64_t today) {
+  ReviewChoice choice;
+  std::vector<const WordStanding*> due;
+  for (const WordStanding& s : standings) {
+    if (s.schedule.box == kLearnt) ++choice.learnt;
+    if (is_due(s.schedule, today)) {
+      due.push_back(&s);
+    } else if (in_schedule(s.schedule)) {
+      if (!choice.next || s.schedule.due_day < *choice.next) {
+        choice.next = s.schedule.due_day;
+        choice.due_next = 0;
+      }
+      if (s.schedule.due_day == *choice.next) ++choice.due_next;
     }
   }
-  std::vector<std::pair<std::size_t, std::string>> due;
-  for (const auto& [word, standing] : missed)
-    if (standing.right_since < kRightInARowToLearn) due.emplace_back(standing.last_miss, word);
-  std::sort(due.begin(), due.end());
-  std::vector<std::string> words;
-  words.reserve(due.size());
-  for (auto& [place, word] : due) words.push_back(std::move(word));
-  return words;
+  // The longest overdue first (a box-1 word since its miss), then the lowest
+  // box; then the one answered longest ago, and the word's text.
+  std::sort(due.begin(), due.end(), [](const WordStanding* a, const WordStanding* b) {
+    return std::tie(a->schedule.due_day, a->schedule.box, a->last_answer_ms, a->word) <
+           std::tie(b->schedule.due_day, b->schedule.box, b->last_answer_ms, b->word);
+  });
+  for (const WordStanding* s : due) choice.due.push_back(s->word);
+  if (!choice.due.empty()) {
+    choice.next.reset();
+    choice.due_next = 0;
+  }
+  return choice;
 }
 
 }  // namespace orthix

@@ -1,17 +1,24 @@
-// The words that still go wrong: missed at some time and not spelled right
-// twice in a row since the last miss, whatever list they came from.
+// The words a review asks on a given day: those of the schedule that are due,
+// most overdue first, then the lowest box, whatever list they came from; and,
+// when none is due, when the next ones are.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "record/history_rows.h"
+#include "record/word_standing.h"
 
 namespace orthix {
 
-inline constexpr int kRightInARowToLearn = 2;
+struct ReviewChoice {
+  std::vector<std::string> due;      // the words to ask, in order
+  std::optional<std::int64_t> next;  // with nothing due: the day the next words are due
+  std::int64_t due_next = 0;         // how many are due that day
+  std::int64_t learnt = 0;           // how many have left the schedule learnt
+};
 
-// In the order of their last miss, oldest first; `answers` oldest first.
-std::vector<std::string> words_to_review(const std::vector<AnswerRow>& answers);
+ReviewChoice words_to_review(const std::vector<WordStanding>& standings, std::int64_t today);
 
 }  // namespace orthix

@@ -6,48 +6,61 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "app/history_report.h"
+#include "app/learners_listing.h"
 #include "platform/history/history_location.h"
-#include "platform/history/sqlite_history.h"
+#include "platform/history/history_reading.h"
 #include "platform/sound/espeak_voice.h"
 #include "record/word_list.h"
+#include "run/learner_and_day.h"
 
 namespace orthix {
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: orthix [--words FILE | --review] [--no-history]\n"
-    "              [--say | --dictation] [--voice NAME] [--window]\n"
-    "       orthix --history [--csv]\n"
-    "       orthix --help | --version | --print-words | --voices\n"
+    "Usage: orthix [--learner NAME] [--words FILE | --review] [--no-history]\n"
+    "              [--say | --dictation] [--voice NAME] [--speed N] [--sound on|off]\n"
+    "              [--window]\n"
+    "       orthix --history [--csv] [--learner NAME]\n"
+    "       orthix --help | --version | --print-words | --voices | --learners\n"
     "\n"
     "ORTHIX is a spelling drill for the colour text screen: a word flashes in\n"
     "the middle of the screen, hides behind squares, and you type it.\n"
     "\n"
+    "  --learner NAME  who is practising (1 to 40 letters, digits, blanks, '.',\n"
+    "                  '_' or '-'); the answers are kept, shown and reviewed\n"
+    "                  for that learner alone; without it, the login name\n"
     "  --words FILE    drill the words of FILE instead of the built-in list:\n"
     "                  UTF-8 text, one word or short phrase (1 to 13 letters,\n"
     "                  apostrophes, hyphens, single blanks) a line; blank lines\n"
     "                  and lines starting with # are skipped\n"
-    "  --review        drill the words that still go wrong: missed once and\n"
-    "                  not spelled right twice in a row since\n"
+    "  --review        drill the learner's words that are due, most overdue\n"
+    "                  first: a missed word is due at once, and after each\n"
+    "                  right answer when due it waits longer (1, 3, 7, 16 days)\n"
+    "                  until it is learnt; a miss starts it again\n"
     "  --no-history    keep no history of this run's answers\n"
     "  --say           say each word aloud as it flashes (eSpeak NG)\n"
     "  --dictation     say each word instead of showing it; F5 while typing\n"
     "                  says it again; needs a sound device\n"
     "  --voice NAME    the eSpeak NG voice for --say or --dictation (default:\n"
     "                  the locale's language when there is one, else English)\n"
+    "  --speed N       start at speed N, 1 (shortest flash) to 100 (default 50)\n"
+    "  --sound off     start with the tones off (--sound on: the default)\n"
     "  --voices        list the eSpeak NG voices\n"
     "  --window        show the PC screen in a window of its own (SDL2) instead\n"
     "                  of the terminal; Alt+Enter or F11 toggles full screen,\n"
     "                  closing the window ends the program (answers kept)\n"
-    "  --history       the sessions so far, a chart of the last 20 and the\n"
+    "  --history       the learner's latest sessions, a chart of the last 20,\n"
+    "                  the words waiting in each box of the review and the\n"
     "                  words missed most; with --csv every answer as CSV\n"
+    "  --learners      the learners, their sessions and the words due today\n"
     "  --print-words   write the built-in list, one word a line\n"
     "  --help          this text\n"
     "  --version       the version\n"
@@ -67,19 +80,50 @@ std::string built_in_words() {
   return text;
 }
 
+// Every answer of the learner written out as it is read, in blocks: memory
+// stays flat however long the history is. An error writing is found by the
+// ending's check of standard output.
+// On a terminal the CSV is shown, not stored: nothing in it may act on the
+// terminal.
+RunEnding stream_csv(const std::string& learner) {
+  const CsvFor where = isatty(STDOUT_FILENO) != 0 ? CsvFor::terminal : CsvFor::file;
+  std::string block = history_csv_header(where);
+  constexpr std::size_t kBlock = std::size_t{64} * 1024;
+  bool written = true;
+  auto flush = [&] {
+    written = written && std::fwrite(block.data(), 1, block.size(), stdout) == block.size();
+    block.clear();
+    return written;
+  };
+  CsvSessionColumns columns;
+  const auto why = stream_answers(history_path(), learner, [&](const SessionRow& session, const AnswerRow& answer) {
+    if (columns.id != session.id || columns.after.empty()) columns = csv_session_columns(session, where);
+    append_csv_line(block, columns, answer, where);
+    return block.size() < kBlock || flush();
+  });
+  if (why) return RunEnding::refusal(1, "the history cannot be read: " + *why);
+  flush();
+  return {0, ""};
+}
+
 // Status 1 when the history cannot be read.
-RunEnding show_history(bool csv) {
-  auto rows = read_history(history_path());
-  if (const auto* why = std::get_if<std::string>(&rows))
+RunEnding show_history(const CommandLine& command) {
+  const std::string learner = learner_of(command);
+  if (command.csv) return stream_csv(learner);
+  auto summary = read_learner_summary(history_path(), learner, local_today());
+  if (const auto* why = std::get_if<std::string>(&summary))
     return RunEnding::refusal(1, "the history cannot be read: " + *why);
-  const auto& history = std::get<HistoryRows>(rows);
-  // On a terminal the CSV is shown, not stored: nothing in it may act on
-  // the terminal.
-  if (csv) return {0, history_csv(history, isatty(STDOUT_FILENO) != 0 ? CsvFor::terminal : CsvFor::file)};
   // The chart's blocks where the locale's terminal can show them.
   std::setlocale(LC_CTYPE, "");
   const bool blocks = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
-  return {0, history_listing(history, blocks)};
+  return {0, history_listing(std::get<HistorySummary>(summary), blocks)};
+}
+
+RunEnding show_learners() {
+  auto learners = read_learners(history_path(), local_today());
+  if (const auto* why = std::get_if<std::string>(&learners))
+    return RunEnding::refusal(1, "the history cannot be read: " + *why);
+  return {0, learners_listing(std::get<std::vector<LearnerSummary>>(learners))};
 }
 
 // One voice a line: its language (what --voice takes) and name.
@@ -109,7 +153,9 @@ std::optional<RunEnding> immediate_answer(const CommandLine& command) {
     case Action::print_words:
       return RunEnding{0, built_in_words()};
     case Action::history:
-      return show_history(command.csv);
+      return show_history(command);
+    case Action::learners:
+      return show_learners();
     case Action::voices:
       return list_voices();
   }

@@ -1,5 +1,5 @@
 // The answers that end the program at once, without the terminal: --help,
-// --version, --print-words, --history (with --csv) and --voices.
+// --version, --print-words, --history (with --csv), --learners and --voices.
 #pragma once
 
 #include <optional>

@@ -24,12 +24,14 @@
 #include "console/shown_text.h"
 #include "platform/child_signal_mask.h"
 #include "platform/history/history_location.h"
+#include "platform/history/history_reading.h"
 #include "platform/print/machine_printer.h"
 #include "platform/sound/machine_speaker.h"
 #include "platform/terminal/terminal_host.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/way_out.h"
 #include "platform/window/window_host.h"
+#include "run/learner_and_day.h"
 #include "run/word_choice.h"
 
 namespace orthix {
@@ -71,7 +73,7 @@ std::variant<std::unique_ptr<RealRun>, RunEnding> RealRun::open(const CommandLin
       return RunEnding::refusal(2, "--dictation needs a sound device, and none opens");
   }
   run->printer_ = make_machine_printer();
-  if (command.keep_history) run->history_.emplace(history_path());
+  if (command.keep_history) run->history_.emplace(history_path(), learner_of(command));
   return run;
 }
 
@@ -149,9 +151,12 @@ bool has_display() {
 
 int run_drill(const CommandLine& command) {
   ProgramRecord record;
-  auto words = choose_words(command, [] { return read_history(history_path()); });
+  auto words = choose_words(
+      command, [&] { return read_scheduled_words(history_path(), learner_of(command)); }, local_today());
   if (const auto* ending = std::get_if<RunEnding>(&words)) return finish_with(*ending);
   record.words.own = std::move(std::get<std::optional<OwnWordList>>(words));
+  if (command.speed) record.starting.speed = *command.speed;
+  if (command.sound_on) record.starting.sound_off = *command.sound_on ? 0 : 1;
   // Started from a desktop's launcher there is no terminal, but a display:
   // the window opens there instead.
   CommandLine chosen = command;

@@ -13,13 +13,14 @@ namespace orthix {
 
 namespace {
 
-std::variant<std::optional<OwnWordList>, RunEnding> words_to_review(const HistoryReader& read_history,
-                                                                    const Notice& notice) {
-  auto rows = read_history();
-  if (const auto* why = std::get_if<std::string>(&rows))
+std::variant<std::optional<OwnWordList>, RunEnding> due_words(const HistoryReader& read_history, std::int64_t today,
+                                                              const Notice& notice) {
+  auto scheduled = read_history();
+  if (const auto* why = std::get_if<std::string>(&scheduled))
     return RunEnding::refusal(1, "the history cannot be read: " + *why);
+  const ReviewChoice choice = words_to_review(std::get<std::vector<WordStanding>>(scheduled), today);
   std::vector<std::string> left_out;
-  auto list = review_as_own_list(std::get<HistoryRows>(rows), &left_out);
+  auto list = review_as_own_list(choice.due, &left_out);
   if (const auto* why = std::get_if<std::string>(&list)) return RunEnding::refusal(1, *why);
   if (!left_out.empty()) {
     const std::size_t n = left_out.size();
@@ -27,7 +28,7 @@ std::variant<std::optional<OwnWordList>, RunEnding> words_to_review(const Histor
            " of the history that cannot be asked (" + left_out.front() + (n > 1 ? "; ..." : "") + ")");
   }
   auto& due = std::get<std::optional<OwnWordList>>(list);
-  if (!due) return RunEnding{0, nothing_to_review(std::get<HistoryRows>(rows))};
+  if (!due) return RunEnding{0, nothing_to_review(choice, today)};
   return std::move(due);
 }
 
@@ -36,8 +37,8 @@ std::variant<std::optional<OwnWordList>, RunEnding> words_to_review(const Histor
 void print_notice(const std::string& line) { std::fputs(shown_line("orthix: " + line + "\n").c_str(), stderr); }
 
 std::variant<std::optional<OwnWordList>, RunEnding> choose_words(
-    const CommandLine& command, const HistoryReader& read_history, const Notice& notice) {
-  if (command.review) return words_to_review(read_history, notice);
+    const CommandLine& command, const HistoryReader& read_history, std::int64_t today, const Notice& notice) {
+  if (command.review) return due_words(read_history, today, notice);
   if (!command.words_file) return std::optional<OwnWordList>{};
   auto loaded = load_word_file(*command.words_file);
   if (const auto* refusal = std::get_if<std::string>(&loaded)) return RunEnding::refusal(2, *refusal);

@@ -2,20 +2,23 @@
 // built-in list, the --words file, or the words --review finds in the history.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/command_line.h"
-#include "record/history_rows.h"
 #include "record/word_source.h"
+#include "record/word_standing.h"
 #include "run/run_ending.h"
 
 namespace orthix {
 
-// The history as it is kept, or why it cannot be read.
-using HistoryReader = std::function<std::variant<HistoryRows, std::string>()>;
+// The learner's words in the review's schedule and those learnt, or why the
+// history cannot be read.
+using HistoryReader = std::function<std::variant<std::vector<WordStanding>, std::string>()>;
 
 // A line to say before the terminal is taken, the run going on.
 using Notice = std::function<void(const std::string& line)>;
@@ -24,9 +27,11 @@ void print_notice(const std::string& line);
 
 // The own list (nothing: the built-in one), or how the run ends instead: a
 // word file that cannot be used (status 2), a history that cannot be read
-// (1), nothing to review (0, with the line that says so). Words of the
-// history that cannot be asked are left out of a review, in one notice.
-std::variant<std::optional<OwnWordList>, RunEnding> choose_words(
-    const CommandLine& command, const HistoryReader& read_history, const Notice& notice = print_notice);
+// (1), nothing due on the calendar day `today` (0, with the line that says
+// when the next words are). Words of the history that cannot be asked are
+// left out of a review, in one notice.
+std::variant<std::optional<OwnWordList>, RunEnding> choose_words(const CommandLine& command,
+                                                                 const HistoryReader& read_history, std::int64_t today,
+                                                                 const Notice& notice = print_notice);
 
 }  // namespace orthix

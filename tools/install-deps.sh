@@ -14,7 +14,8 @@ build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-
 # on the manual page. xvfb, libx11-dev, libxtst-dev: the window tests' own X
 # server, its pixels read back and keys pressed through XTest;
 # console-setup-linux and unifont: the window's fonts. sqlite3: the shell the
-# history's tests hold a lock and change a file with. python3: its csv module
+# history's tests hold a lock and change a file with, write a file as an older
+# ORTHIX did, and the benchmark compares with its CSV export. python3: its csv module
 # reads the history's CSV back as a spreadsheet would.
 test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev
   clang-format clang-tidy espeak-ng-data man-db xvfb libx11-dev libxtst-dev libsdl2-2.0-0 console-setup-linux unifont

@@ -16,6 +16,9 @@
 #include <utility>
 
 #include "platform/history/history_location.h"
+#include "platform/history/history_schedule.h"
+#include "platform/history/history_sql.h"
+#include "platform/history/login_name.h"
 #include "platform/shared_library.h"
 
 namespace orthix {
@@ -55,7 +58,9 @@ constexpr const char* kMigrations[] = {
     // are taken as whole.
     "ALTER TABLE sessions ADD COLUMN incomplete INTEGER NOT NULL DEFAULT 0;",
 };
-static_assert(std::size(kMigrations) == kHistorySchemaVersion);
+// The steps after them are functions of their own, keyed on the version
+// they make.
+static_assert(std::size(kMigrations) + 1 == kLearnersSchemaVersion && kLearnersSchemaVersion == kHistorySchemaVersion);
 
 struct SqliteApi : EntryPoints {
   SqliteApi() : EntryPoints("libsqlite3.so.0") {}
@@ -72,16 +77,12 @@ struct SqliteApi : EntryPoints {
   EntryPoint<decltype(&sqlite3_column_text)> column_text{*this, "sqlite3_column_text"};
   EntryPoint<decltype(&sqlite3_errmsg)> errmsg{*this, "sqlite3_errmsg"};
   EntryPoint<decltype(&sqlite3_last_insert_rowid)> last_insert_rowid{*this, "sqlite3_last_insert_rowid"};
+  EntryPoint<decltype(&sqlite3_reset)> reset{*this, "sqlite3_reset"};
 };
 
 // Loaded once for the run, by whichever thread needs it first, and never
 // unloaded: a writer thread the way out let go may still be inside it.
 const SqliteApi& loaded_sqlite() { return entry_points_once<SqliteApi>(); }
-
-std::int64_t now_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 // What the file is, as far as its header and schema tell.
 enum class FileKind { fresh, orthix, foreign, newer };
@@ -110,8 +111,13 @@ std::string file_uri(const std::string& path) {
 
 }  // namespace
 
+std::int64_t system_time_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 // One open connection with the statements the history runs.
-class HistoryDatabase {
+class HistoryDatabase final : public SqlConnection {
  public:
   enum class Use { write, read };
   // The file opened, checked and, for writing, brought to this schema with
@@ -119,17 +125,21 @@ class HistoryDatabase {
   // `give_up` ends any wait for a lock at once.
   static std::variant<std::unique_ptr<HistoryDatabase>, Failure> open(const HistoryPlace& place, Use use,
                                                                       const std::atomic<bool>* give_up);
-  ~HistoryDatabase() { api_.close_v2(db_); }
+  ~HistoryDatabase() override { api_.close_v2(db_); }
   HistoryDatabase(const HistoryDatabase&) = delete;
   HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
   // A statement with its values bound in order, run once: SQLite's result,
   // SQLITE_DONE when it went through.
   template <typename... Values>
-  int run(const char* sql, const Values&... values);
+  int run_bound(const char* sql, const Values&... values);
+  // A statement without values: SQLite's result.
+  int exec_result(const char* sql) { return exec(sql); }
   std::int64_t last_row() const { return api_.last_insert_rowid(db_); }
   std::variant<HistoryRows, std::string> read_all();
-  std::string problem() const { return path_ + ": " + api_.errmsg(db_); }
+  std::string problem() const override { return path_ + ": " + api_.errmsg(db_); }
+  std::unique_ptr<SqlQuery> query(const char* sql) override;
+  bool run(const char* sql) override { return exec(sql) == SQLITE_OK; }
   // Failures that will not pass in this run: the file is not (or no longer)
   // a database SQLite can use.
   static bool lasting(int result) {
@@ -139,6 +149,8 @@ class HistoryDatabase {
   }
   // A new attempt at a write: the lock is waited for kLockWait from now.
   void begin_attempt() { attempt_began_ = Clock::now(); }
+  // One number a pragma or query gives; nullopt when it cannot be read.
+  std::optional<std::int64_t> number(const char* sql);
 
  private:
   class Statement {
@@ -172,8 +184,6 @@ class HistoryDatabase {
   HistoryDatabase(const SqliteApi& api, sqlite3* db, std::string path, const std::atomic<bool>* give_up)
       : api_(api), db_(db), path_(std::move(path)), give_up_(give_up) {}
   int exec(const char* sql) { return api_.exec(db_, sql, nullptr, nullptr, nullptr); }
-  // One number a pragma or query gives; nullopt when it cannot be read.
-  std::optional<std::int64_t> number(const char* sql);
   std::variant<FileKind, Failure> kind();
   std::optional<Failure> check_intact();
   std::optional<Failure> choose_journal(bool on_network);
@@ -329,8 +339,15 @@ std::optional<Failure> HistoryDatabase::migrate() {
     why = Failure{path_ + " was changed by another program; it is left as it is", true};
   } else {
     const std::int64_t from = number("PRAGMA user_version").value_or(0);
-    for (std::int64_t v = from; v < kHistorySchemaVersion && !why; ++v)
-      if (const int done = exec(kMigrations[v]); done != SQLITE_OK) why = failure(done);
+    for (std::int64_t v = from; v < kHistorySchemaVersion && !why; ++v) {
+      if (v + 1 == kLearnersSchemaVersion) {
+        // The answers kept before learners are the login name's.
+        if (std::string reason = add_learners_and_schedule(*this, login_name()); !reason.empty())
+          why = Failure{std::move(reason), false};
+      } else if (const int done = exec(kMigrations[v]); done != SQLITE_OK) {
+        why = failure(done);
+      }
+    }
     const std::string mark = "PRAGMA user_version=" + std::to_string(kHistorySchemaVersion) +
                              "; PRAGMA application_id=" + std::to_string(kHistoryApplicationId);
     if (!why)
@@ -349,12 +366,58 @@ std::optional<Failure> HistoryDatabase::migrate() {
 }
 
 template <typename... Values>
-int HistoryDatabase::run(const char* sql, const Values&... values) {
+int HistoryDatabase::run_bound(const char* sql, const Values&... values) {
   Statement s(*this, sql);
   if (!s.ok()) return s.prepared();
   int n = 0;
   (s.bind(++n, values), ...);
   return s.step();
+}
+
+namespace {
+
+// A statement of the connection as the other history files use it.
+class Query final : public SqlQuery {
+ public:
+  Query(const SqliteApi& api, sqlite3_stmt* stmt) : api_(api), stmt_(stmt) {}
+  ~Query() override { api_.finalize(stmt_); }
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+  void bind(int n, std::int64_t value) override { api_.bind_int64(stmt_, n, value); }
+  void bind(int n, const std::string& text) override {
+    api_.bind_text(stmt_, n, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  bool next_row() override {
+    const int result = api_.step(stmt_);
+    failed_ = result != SQLITE_ROW && result != SQLITE_DONE;
+    return result == SQLITE_ROW;
+  }
+  bool failed() const override { return failed_; }
+  void rewind() override {
+    api_.reset(stmt_);
+    failed_ = false;
+  }
+  std::int64_t integer(int column) const override { return api_.column_int64(stmt_, column); }
+  std::string_view text(int column) const override {
+    const unsigned char* t = api_.column_text(stmt_, column);
+    return t != nullptr ? std::string_view(reinterpret_cast<const char*>(t)) : std::string_view();
+  }
+
+ private:
+  const SqliteApi& api_;
+  sqlite3_stmt* stmt_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<SqlQuery> HistoryDatabase::query(const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (api_.prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    api_.finalize(stmt);
+    return nullptr;
+  }
+  return std::make_unique<Query>(api_, stmt);
 }
 
 std::variant<HistoryRows, std::string> HistoryDatabase::read_all() {
@@ -365,15 +428,31 @@ std::variant<HistoryRows, std::string> HistoryDatabase::read_all() {
   if (*version == 0) return rows;
   // One read transaction: the two tables as of one moment.
   if (exec("BEGIN") != SQLITE_OK) return problem();
-  Statement sessions(*this, *version >= 2 ? "SELECT id, started_ms, word_count, list_name, list_hash, incomplete "
-                                            "FROM sessions ORDER BY id"
-                                          : "SELECT id, started_ms, word_count, list_name, list_hash, 0 "
-                                            "FROM sessions ORDER BY id");
+  const bool learners = *version >= kLearnersSchemaVersion;
+  const bool marked = *version >= 2;  // the incomplete mark
+  Statement sessions(*this, learners ? "SELECT id, started_ms, word_count, list_name, list_hash, incomplete, learner,"
+                                       " words_came, capitals_counted, list_path FROM sessions ORDER BY id"
+                            : marked ? "SELECT id, started_ms, word_count, list_name, list_hash, incomplete "
+                                       "FROM sessions ORDER BY id"
+                                     : "SELECT id, started_ms, word_count, list_name, list_hash, 0 "
+                                       "FROM sessions ORDER BY id");
   if (!sessions.ok()) return problem();
   int result = SQLITE_ROW;
-  while ((result = sessions.step()) == SQLITE_ROW)
-    rows.sessions.push_back({sessions.integer(0), sessions.integer(1), sessions.integer(2), sessions.text(3),
-                             sessions.text(4), sessions.integer(5) != 0});
+  while ((result = sessions.step()) == SQLITE_ROW) {
+    SessionRow& kept = rows.sessions.emplace_back();
+    kept.id = sessions.integer(0);
+    kept.started_ms = sessions.integer(1);
+    kept.word_count = sessions.integer(2);
+    kept.list_name = sessions.text(3);
+    kept.list_hash = sessions.text(4);
+    kept.incomplete = sessions.integer(5) != 0;
+    if (learners) {
+      kept.learner = sessions.text(6);
+      kept.words_came = sessions.text(7);
+      kept.capitals_counted = sessions.integer(8) != 0;
+      kept.list_path = sessions.text(9);
+    }
+  }
   if (result != SQLITE_DONE) return problem();
   Statement answers(*this, "SELECT session_id, answered_ms, word, typed, right, speed FROM answers ORDER BY id");
   if (!answers.ok()) return problem();
@@ -402,17 +481,19 @@ struct SqliteHistory::Writer {
     std::uint64_t tried_at = 0;  // `handed` when that attempt began
   };
 
-  explicit Writer(std::string p) : path(std::move(p)) {}
+  Writer(std::string p, std::string l) : path(std::move(p)), learner(std::move(l)) {}
   void run();
   // Waits until there is something to write (after a failure: something
   // new, or a while); false at the way out with nothing left.
   bool wait_for_work(std::unique_lock<std::mutex>& lock, Attempts& attempts);
   // Writes one entry; the failure when it could not be written.
   std::optional<Failure> write(const Entry& entry);
+  std::optional<Failure> write_answer(HistoryDatabase& d, std::int64_t moment_ms, const JudgedAnswer& answer) const;
   // What was not kept, in one line; nullopt when everything was.
   std::optional<std::string> report() const;
 
   const std::string path;
+  const std::string learner;  // whose sessions these are
   std::mutex mutex;
   std::condition_variable wake;
   std::condition_variable ended;
@@ -484,6 +565,23 @@ bool SqliteHistory::Writer::wait_for_work(std::unique_lock<std::mutex>& lock, At
   }
 }
 
+std::optional<Failure> SqliteHistory::Writer::write_answer(HistoryDatabase& d, std::int64_t moment_ms,
+                                                           const JudgedAnswer& answer) const {
+  // The answer and the schedule it moves on, in one transaction.
+  if (const int began = d.exec_result("BEGIN IMMEDIATE"); began != SQLITE_OK)
+    return Failure{d.problem(), HistoryDatabase::lasting(began)};
+  int result = d.run_bound(
+      "INSERT INTO answers (session_id, answered_ms, word, typed, right, speed) VALUES (?, ?, ?, ?, ?, ?)", session_id,
+      moment_ms, answer.word, answer.typed, std::int64_t{answer.right ? 1 : 0}, std::int64_t{answer.speed});
+  if (result == SQLITE_DONE && !keep_standing(d, session_id, learner, moment_ms, answer)) result = SQLITE_ERROR;
+  if (result == SQLITE_DONE)
+    if (const int committed = d.exec_result("COMMIT"); committed != SQLITE_OK) result = committed;
+  if (result == SQLITE_DONE) return std::nullopt;
+  Failure f{d.problem(), HistoryDatabase::lasting(result)};
+  d.exec_result("ROLLBACK");
+  return f;
+}
+
 std::optional<Failure> SqliteHistory::Writer::write(const Entry& entry) {
   if (!database) {
     auto place = HistoryPlace::open(path, HistoryPlace::Use::write);
@@ -496,18 +594,18 @@ std::optional<Failure> SqliteHistory::Writer::write(const Entry& entry) {
   d.begin_attempt();
   int result = SQLITE_DONE;
   if (const auto* start = std::get_if<SessionStart>(&entry.what)) {
-    result = d.run(
-        "INSERT INTO sessions (started_ms, word_count, list_name, list_hash, incomplete) "
-        "VALUES (?, ?, ?, ?, 1)",
-        entry.moment_ms, std::int64_t{start->word_count}, start->list_name, start->list_hash);
+    result = d.run_bound(
+        "INSERT INTO sessions (started_ms, word_count, list_name, list_hash, incomplete, learner, words_came,"
+        " capitals_counted, list_path) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?)",
+        entry.moment_ms, std::int64_t{start->word_count}, start->list_name, start->list_hash, learner,
+        std::string(words_came_text(start->words_came)), std::int64_t{start->capitals_counted ? 1 : 0},
+        start->list_path);
     if (result == SQLITE_DONE) session_id = d.last_row();
   } else if (const auto* answer = std::get_if<JudgedAnswer>(&entry.what)) {
     if (session_id == 0) return std::nullopt;  // an answer outside a session is not the drill's
-    result = d.run("INSERT INTO answers (session_id, answered_ms, word, typed, right, speed) VALUES (?, ?, ?, ?, ?, ?)",
-                   session_id, entry.moment_ms, answer->word, answer->typed, std::int64_t{answer->right ? 1 : 0},
-                   std::int64_t{answer->speed});
+    return write_answer(d, entry.moment_ms, *answer);
   } else if (session_id != 0) {
-    result = d.run("UPDATE sessions SET incomplete = 0 WHERE id = ?", session_id);
+    result = d.run_bound("UPDATE sessions SET incomplete = 0 WHERE id = ?", session_id);
   }
   if (result == SQLITE_DONE) return std::nullopt;
   return Failure{d.problem(), HistoryDatabase::lasting(result)};
@@ -523,7 +621,10 @@ std::optional<std::string> SqliteHistory::Writer::report() const {
   return "the history could not keep " + std::to_string(answers) + (answers == 1 ? " answer: " : " answers: ") + reason;
 }
 
-SqliteHistory::SqliteHistory(std::string path) : writer_(std::make_shared<Writer>(std::move(path))) {}
+SqliteHistory::SqliteHistory(std::string path) : SqliteHistory(std::move(path), login_name()) {}
+
+SqliteHistory::SqliteHistory(std::string path, std::string learner, HistoryClock clock)
+    : writer_(std::make_shared<Writer>(std::move(path), std::move(learner))), clock_(std::move(clock)) {}
 
 SqliteHistory::~SqliteHistory() { finish(); }
 
@@ -534,7 +635,7 @@ void SqliteHistory::record_answer(const JudgedAnswer& answer) { hand_over(*write
 void SqliteHistory::hand_over(Writer& writer, bool session_end, std::variant<SessionStart, JudgedAnswer> what) {
   std::lock_guard lock(writer.mutex);
   if (writer.stopping) return;
-  const std::int64_t moment = now_ms();
+  const std::int64_t moment = clock_();
   if (session_end) writer.queue.push_back({moment, Writer::SessionEnd{}});
   if (std::holds_alternative<SessionStart>(what)) writer.session_open = true;
   std::visit([&](auto& w) { writer.queue.push_back({moment, std::move(w)}); }, what);
@@ -555,7 +656,7 @@ std::optional<std::string> SqliteHistory::finish(const WayOut& way_out) {
     return *finished_;
   }
   if (w.session_open) {
-    w.queue.push_back({now_ms(), Writer::SessionEnd{}});
+    w.queue.push_back({clock_(), Writer::SessionEnd{}});
     ++w.handed;
     w.session_open = false;
   }
@@ -588,6 +689,26 @@ std::variant<HistoryRows, std::string> read_history(const std::string& path) {
   auto opened = HistoryDatabase::open(found, HistoryDatabase::Use::read, nullptr);
   if (auto* why = std::get_if<Failure>(&opened)) return std::move(why->reason);
   return std::get<std::unique_ptr<HistoryDatabase>>(opened)->read_all();
+}
+
+std::optional<std::string> read_history_with(const std::string& path, const HistoryRead& read) {
+  if (path.empty()) return read(nullptr, 0);
+  auto place = HistoryPlace::open(path, HistoryPlace::Use::read);
+  if (auto* why = std::get_if<PlaceProblem>(&place)) return std::move(why->reason);
+  const HistoryPlace& found = std::get<HistoryPlace>(place);
+  if (found.missing()) return read(nullptr, 0);
+  auto opened = HistoryDatabase::open(found, HistoryDatabase::Use::read, nullptr);
+  if (auto* why = std::get_if<Failure>(&opened)) return std::move(why->reason);
+  HistoryDatabase& db = *std::get<std::unique_ptr<HistoryDatabase>>(opened);
+  const std::optional<std::int64_t> version = db.number("PRAGMA user_version");
+  if (!version) return db.problem();
+  // A reader goes through the rows once: a small page cache keeps its memory
+  // flat however long the history. One read transaction: every table as of
+  // one moment.
+  if (!db.run("PRAGMA cache_size=-256") || !db.run("BEGIN")) return db.problem();
+  std::optional<std::string> why = read(*version == 0 ? nullptr : &db, *version);
+  db.run("COMMIT");
+  return why;
 }
 
 }  // namespace orthix

@@ -7,6 +7,8 @@
 // loaded at the first answer, not before.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,15 +21,24 @@
 
 namespace orthix {
 
-// Version 2: sessions carry their incomplete mark.
-inline constexpr int kHistorySchemaVersion = 2;
+// Version 2: sessions carry their incomplete mark. Version 3: learners and
+// the review's schedule (see history_schedule.h).
+inline constexpr int kHistorySchemaVersion = 3;
 // SQLite's application_id of an ORTHIX history ("ORTX"): another program's
 // database is never written to.
 inline constexpr std::int32_t kHistoryApplicationId = 0x4F525458;
 
+class SqlConnection;
+
+// The moment an answer is stamped with: milliseconds since 1970 (UTC).
+using HistoryClock = std::function<std::int64_t()>;
+std::int64_t system_time_ms();
+
 class SqliteHistory final : public AnswerLog {
  public:
   explicit SqliteHistory(std::string path);
+  // Every session kept for `learner`, its moments from `clock`.
+  SqliteHistory(std::string path, std::string learner, HistoryClock clock = system_time_ms);
   // Finishes with a deadline of a few seconds, if finish() was not called.
   ~SqliteHistory() override;
   SqliteHistory(const SqliteHistory&) = delete;
@@ -49,6 +60,7 @@ class SqliteHistory final : public AnswerLog {
   void hand_over(Writer& writer, bool session_end, std::variant<SessionStart, JudgedAnswer> what);
 
   std::shared_ptr<Writer> writer_;
+  const HistoryClock clock_;
   std::thread thread_;
   std::optional<std::optional<std::string>> finished_;  // finish()'s answer, once given
 };
@@ -58,5 +70,11 @@ class SqliteHistory final : public AnswerLog {
 // except that a reader that finds no log may take away the log it makes
 // (immutable on a read-only filesystem). The reason when it cannot be read.
 std::variant<HistoryRows, std::string> read_history(const std::string& path);
+
+// The file opened to read, in one read transaction, and handed to `read` with
+// its schema version; a file not made yet is handed over as nullptr and 0.
+// The reason when it cannot be opened, or `read`'s.
+using HistoryRead = std::function<std::optional<std::string>(SqlConnection* db, std::int64_t version)>;
+std::optional<std::string> read_history_with(const std::string& path, const HistoryRead& read);
 
 }  // namespace orthix

@@ -57,6 +57,92 @@ TEST(CommandLine, ReadsEachForm) {
   }
 }
 
+// The same form with a learner and starting settings.
+CommandLine with(CommandLine line, std::optional<std::string> learner, std::optional<std::int16_t> speed = std::nullopt,
+                 std::optional<bool> sound_on = std::nullopt) {
+  line.learner = std::move(learner);
+  line.speed = speed;
+  line.sound_on = sound_on;
+  return line;
+}
+
+TEST(CommandLine, ReadsALearnerAndTheStartingSettings) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    CommandLine expected;
+  };
+  const CommandLine drill = form(Action::run, std::nullopt, false, false, true);
+  const Case cases[] = {
+      {{"--learner", "Ann"}, with(drill, "Ann")},
+      {{"--learner=Ann Marie O.-Smith_2"}, with(drill, "Ann Marie O.-Smith_2")},
+      {{"--learner", "Zo\xC3\xAB"}, with(drill, "Zo\xC3\xAB")},                                              // Zoë
+      {{"--learner", "\xD0\x9C\xD0\xB0\xD1\x88\xD0\xB0"}, with(drill, "\xD0\x9C\xD0\xB0\xD1\x88\xD0\xB0")},  // Маша
+      {{"--learner", "\xE5\xB0\x8F\xE6\x98\x8E"}, with(drill, "\xE5\xB0\x8F\xE6\x98\x8E")},                  // 小明
+      {{"--learner", std::string_view("1234567890123456789012345678901234567890")},
+       with(drill, "1234567890123456789012345678901234567890")},
+      {{"--review", "--learner", "Ben"}, with(form(Action::run, std::nullopt, false, true, true), "Ben")},
+      {{"--history", "--learner", "Ben"}, with(form(Action::history, std::nullopt, false, false, true), "Ben")},
+      {{"--history", "--csv", "--learner=Ben"}, with(form(Action::history, std::nullopt, true, false, true), "Ben")},
+      {{"--learners"}, form(Action::learners, std::nullopt, false, false, true)},
+      {{"--speed", "1"}, with(drill, std::nullopt, 1)},
+      {{"--speed=100"}, with(drill, std::nullopt, 100)},
+      {{"--speed", "007"}, with(drill, std::nullopt, 7)},
+      {{"--sound", "off"}, with(drill, std::nullopt, std::nullopt, false)},
+      {{"--sound=on", "--speed", "80", "--learner", "Ann"}, with(drill, "Ann", 80, true)},
+  };
+  for (const Case& c : cases) {
+    const auto line = parse(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(line)) << std::get<std::string>(line);
+    EXPECT_EQ(std::get<CommandLine>(line), c.expected) << c.arguments.back();
+  }
+}
+
+TEST(CommandLine, RefusesABadNameOrSettingInOneLine) {
+  constexpr const char* kRule = "--learner: a learner's name is 1 to 40 letters, digits, blanks, '.', '_' or '-'";
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--learner"}, "--learner needs a name (a learner's name is 1 to 40 letters, digits, blanks, '.', '_' or '-')"},
+      {{"--learner="}, "--learner needs a name (a learner's name is 1 to 40 letters, digits, blanks, '.', '_' or '-')"},
+      {{"--learner", "a/b"}, kRule},
+      {{"--learner", "Ann\x1B]0;x\x07"}, kRule},
+      {{"--learner", "Ann\nBen"}, kRule},
+      {{"--learner", "Ann\tBen"}, kRule},
+      {{"--learner", "O'Brien"}, kRule},
+      {{"--learner", "Ann\xF0\x9F\x98\x80"}, kRule},  // an emoji is no letter
+      {{"--learner", "\xC3"}, "--learner: the name is not UTF-8 text"},
+      {{"--learner", "Ann\xFF"}, "--learner: the name is not UTF-8 text"},
+      {{"--learner", std::string_view("12345678901234567890123456789012345678901")},
+       std::string(kRule) + " (this one is longer)"},
+      {{"--learner", " Ann"}, "--learner: a name cannot begin or end with a blank"},
+      {{"--learner", "Ann "}, "--learner: a name cannot begin or end with a blank"},
+      {{"--learner", "Ann", "--learner", "Ben"}, "--learner is given twice"},
+      {{"--learners", "--learner", "Ann"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--learners", "--review"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--learners", "--history"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--speed"}, "--speed needs a whole number from 1 to 100"},
+      {{"--speed", "0"}, "--speed needs a whole number from 1 to 100"},
+      {{"--speed", "101"}, "--speed needs a whole number from 1 to 100"},
+      {{"--speed", "99999999999999999999"}, "--speed needs a whole number from 1 to 100"},
+      {{"--speed", "-5"}, "--speed needs a whole number from 1 to 100"},
+      {{"--speed", "5.5"}, "--speed needs a whole number from 1 to 100"},
+      {{"--speed", "5", "--speed", "6"}, "--speed is given twice"},
+      {{"--sound"}, "--sound takes on or off"},
+      {{"--sound", "loud"}, "--sound takes on or off"},
+      {{"--sound", "off", "--sound", "on"}, "--sound is given twice"},
+      {{"--history", "--speed", "5"}, "--history goes alone (or with --csv and --learner)"},
+      {{"--history", "--sound", "off"}, "--history goes alone (or with --csv and --learner)"},
+      {{"--help", "--learner", "Ann"}, "--help, --version, --print-words, --voices and --learners go alone"},
+  };
+  for (const Case& c : cases) {
+    const auto line = parse(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<std::string>(line)) << c.message;
+    EXPECT_EQ(std::get<std::string>(line), c.message);
+  }
+}
+
 TEST(CommandLine, RefusesTheRestInOneLine) {
   struct Case {
     std::vector<std::string_view> arguments;
@@ -68,15 +154,15 @@ TEST(CommandLine, RefusesTheRestInOneLine) {
       {{"--words"}, "--words needs a file name"},
       {{"--words="}, "--words needs a file name"},
       {{"--words", "a", "--words", "b"}, "--words is given twice"},
-      {{"--help", "--version"}, "--help, --version, --print-words and --voices go alone"},
-      {{"--words", "a", "--print-words"}, "--help, --version, --print-words and --voices go alone"},
-      {{"--no-history", "--version"}, "--help, --version, --print-words and --voices go alone"},
-      {{"--history", "--help"}, "--help, --version, --print-words and --voices go alone"},
+      {{"--help", "--version"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--words", "a", "--print-words"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--no-history", "--version"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--history", "--help"}, "--help, --version, --print-words, --voices and --learners go alone"},
       {{"--csv"}, "--csv goes with --history"},
       {{"--review", "--csv"}, "--csv goes with --history"},
-      {{"--history", "--review"}, "--history goes alone (or with --csv)"},
-      {{"--history", "--words", "a"}, "--history goes alone (or with --csv)"},
-      {{"--history", "--no-history"}, "--history goes alone (or with --csv)"},
+      {{"--history", "--review"}, "--history goes alone (or with --csv and --learner)"},
+      {{"--history", "--words", "a"}, "--history goes alone (or with --csv and --learner)"},
+      {{"--history", "--no-history"}, "--history goes alone (or with --csv and --learner)"},
       {{"--review", "--words", "a"}, "--review and --words cannot go together"},
       {{"--review", "--no-history"}, "--review needs the history that --no-history leaves alone"},
       {{"--say", "--dictation"}, "--say and --dictation cannot go together"},
@@ -84,10 +170,10 @@ TEST(CommandLine, RefusesTheRestInOneLine) {
       {{"--say", "--voice"}, "--voice needs a voice name (see 'orthix --voices')"},
       {{"--say", "--voice="}, "--voice needs a voice name (see 'orthix --voices')"},
       {{"--say", "--voice", "a", "--voice", "b"}, "--voice is given twice"},
-      {{"--voices", "--say"}, "--help, --version, --print-words and --voices go alone"},
-      {{"--history", "--dictation"}, "--history goes alone (or with --csv)"},
-      {{"--history", "--window"}, "--history goes alone (or with --csv)"},
-      {{"--window", "--help"}, "--help, --version, --print-words and --voices go alone"},
+      {{"--voices", "--say"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--history", "--dictation"}, "--history goes alone (or with --csv and --learner)"},
+      {{"--history", "--window"}, "--history goes alone (or with --csv and --learner)"},
+      {{"--window", "--help"}, "--help, --version, --print-words, --voices and --learners go alone"},
   };
   for (const Case& c : cases) {
     const auto line = parse(c.arguments);

@@ -1,5 +1,6 @@
-// What --review says when there is nothing to review: why, in one line, for
-// each reason there can be.
+// What --review makes of the words due: the list in their order, a word that
+// cannot be asked left out; and, with nothing due, why, in one line, for each
+// reason there can be.
 #include "app/review_as_own_list.h"
 
 #include <gtest/gtest.h>
@@ -11,46 +12,54 @@
 namespace orthix {
 namespace {
 
+constexpr std::int64_t kToday = 20'811;  // Thursday 24 December 2026
+
 struct Case {
   const char* label;
-  std::vector<AnswerRow> answers;
+  ReviewChoice choice;
   std::string said;
 };
 
-AnswerRow answer(const char* word, bool right) { return AnswerRow{1, 0, word, right ? word : "x", right, 50}; }
-
 TEST(ReviewList, NothingToReviewSaysWhy) {
   const std::vector<Case> cases = {
-      {"no answer kept", {}, "Nothing to review: no answers are kept yet; the words missed in a drill come here.\n"},
-      {"every answer right",
-       {answer("knight", true), answer("wrist", true)},
-       "Nothing to review: no word has been missed yet.\n"},
-      {"the missed word right twice in a row since",
-       {answer("wrist", false), answer("wrist", true), answer("wrist", true)},
-       "Nothing to review: every missed word has since been spelled right twice in a row.\n"},
+      {"no word missed", {}, "Nothing to review: no word has been missed yet.\n"},
+      {"every missed word learnt",
+       {{}, std::nullopt, 0, 2},
+       "Nothing to review: every word missed so far is learnt.\n"},
+      {"the next due tomorrow",
+       {{}, kToday + 1, 1, 0},
+       "Nothing to review now: 1 word is due on Friday 25 December.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    HistoryRows history;
-    if (!c.answers.empty()) history.sessions = {{1, 0, static_cast<std::int64_t>(c.answers.size()), "", ""}};
-    history.answers = c.answers;
-    const auto list = review_as_own_list(history);
+    const auto list = review_as_own_list(c.choice.due);
     ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
     EXPECT_FALSE(std::get<std::optional<OwnWordList>>(list).has_value()) << "nothing is due";
-    EXPECT_EQ(nothing_to_review(history), c.said);
+    EXPECT_EQ(nothing_to_review(c.choice, kToday), c.said);
   }
 }
 
-TEST(ReviewList, AWordMissedAndRightOnceSinceIsStillDue) {
-  HistoryRows history;
-  history.sessions = {{1, 0, 2, "", ""}};
-  history.answers = {answer("wrist", false), answer("wrist", true)};
-  const auto list = review_as_own_list(history);
+TEST(ReviewList, TheDueWordsAreAskedInTheirOrder) {
+  const auto list = review_as_own_list({"wrist", "knight"});
+  ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
+  const auto& due = std::get<std::optional<OwnWordList>>(list);
+  ASSERT_TRUE(due.has_value());
+  EXPECT_EQ(due->words, (std::vector<std::string>{"wrist", "knight"}));
+  EXPECT_EQ(due->round, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(due->name, kReviewListName);
+}
+
+TEST(ReviewList, AWordThatCannotBeAskedIsLeftOutAndSaid) {
+  std::vector<std::string> left_out;
+  const auto list = review_as_own_list({"two\"words", "wrist"}, &left_out);
   ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
   const auto& due = std::get<std::optional<OwnWordList>>(list);
   ASSERT_TRUE(due.has_value());
   EXPECT_EQ(due->words, std::vector<std::string>{"wrist"});
-  EXPECT_EQ(due->name, kReviewListName);
+  EXPECT_EQ(left_out.size(), 1u);
+  const auto none = review_as_own_list({"two\"words"});
+  ASSERT_TRUE(std::holds_alternative<std::string>(none));
+  EXPECT_TRUE(std::get<std::string>(none).starts_with("the history holds no word to review that can be asked: "));
 }
 
 }  // namespace

@@ -215,5 +215,26 @@ TEST_F(RunProgramTest, SettingsStayWhileTheMenuComesBack) {
   EXPECT_EQ(h.state.settings.sound_off, 1);
 }
 
+TEST_F(RunProgramTest, EveryStartOverGoesBackToTheStartingSettings) {
+  h.state.starting = Settings{.speed = 80, .sound_off = 1};  // --speed 80 --sound off
+  h.host.type("3\r");                                        // the speed screen at the first menu
+  ASSERT_FALSE(h.run().has_value());
+  EXPECT_EQ(h.text(17, 5, 34), "Current speed setting is:  80 ");
+  EXPECT_EQ(h.state.settings.sound_off, 1);
+
+  // A session ended with Q is a start over: back to 80 and no sound.
+  ProgramHarness again;
+  again.state.starting = Settings{.speed = 80, .sound_off = 1};
+  again.host.type(kTitleKey);
+  again.host.type("3\r20\r");    // speed 20
+  again.host.type("1\r1\r");     // Begin, one word
+  again.host.type("zzzzzz\rq");  // wrong, then Q on the feedback screen
+  again.host.type("3\r");        // the speed screen after the start over
+  ASSERT_FALSE(again.run().has_value());
+  EXPECT_EQ(again.text(17, 5, 34), "Current speed setting is:  80 ");
+  EXPECT_EQ(again.state.settings.speed, 80);
+  EXPECT_EQ(again.state.settings.sound_off, 1);
+}
+
 }  // namespace
 }  // namespace orthix

@@ -139,9 +139,9 @@ TEST_P(PrintedName, TheHistoryListingShowsListNamesAndWordsSafelyOneALine) {
   const NamedHistory history(GetParam().text);
   const std::string output = output_of(history.options({"--history"}), 0);
   EXPECT_EQ(raw_controls(output), std::vector<std::size_t>{}) << output;
-  // Sessions (title, one), chart (blank, title, one), most missed (blank,
-  // title, header, one).
-  EXPECT_EQ(lines_of(output), 9u) << output;
+  // Sessions (title, one), chart (blank, title, one), schedule (blank,
+  // title, boxes, due), most missed (blank, title, header, one).
+  EXPECT_EQ(lines_of(output), 13u) << output;
 }
 
 TEST_P(PrintedName, TheCsvOnATerminalHasNoRawControlCharacter) {

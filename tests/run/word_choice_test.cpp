@@ -27,22 +27,29 @@ CommandLine review() {
   return command;
 }
 
-// A history of one session with `word` missed once.
-HistoryRows one_miss(const std::string& word) {
-  HistoryRows rows;
-  rows.sessions.push_back({.id = 1, .started_ms = 1000, .word_count = 1, .list_name = "", .list_hash = ""});
-  rows.answers.push_back(
-      {.session_id = 1, .answered_ms = 2000, .word = word, .typed = "x", .right = false, .speed = 50});
-  return rows;
+constexpr std::int64_t kToday = 20'811;  // Thursday 24 December 2026
+
+using Scheduled = std::variant<std::vector<WordStanding>, std::string>;
+
+// `word` in `box`, due on kToday + `due_in`.
+WordStanding in_box(const std::string& word, std::int64_t box, std::int64_t due_in = 0) {
+  WordStanding s;
+  s.word = word;
+  s.schedule = {box, kToday + due_in};
+  s.missed = 1;
+  return s;
 }
 
-const HistoryReader kNeverRead = []() -> std::variant<HistoryRows, std::string> {
+// A history of `word` missed once.
+std::vector<WordStanding> one_miss(const std::string& word) { return {in_box(word, kFirstBox)}; }
+
+const HistoryReader kNeverRead = []() -> Scheduled {
   ADD_FAILURE() << "the history was read although the run does not need it";
-  return HistoryRows{};
+  return std::vector<WordStanding>{};
 };
 
 TEST(WordChoice, WithoutAnOptionTheBuiltInListIsDrilledAndNoHistoryIsRead) {
-  const auto chosen = choose_words(CommandLine{}, kNeverRead);
+  const auto chosen = choose_words(CommandLine{}, kNeverRead, kToday);
   ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(chosen));
   EXPECT_FALSE(std::get<std::optional<OwnWordList>>(chosen).has_value());
 }
@@ -51,7 +58,7 @@ TEST(WordChoice, AWordFileGivesItsWordsUnderItsOwnName) {
   testing::TemporaryFolder folder("word-choice");
   const std::string file = (folder.path() / "week.txt").string();
   std::ofstream(file) << "# this week\nfriend\nbecause\n";
-  const auto chosen = choose_words(words_from(file), kNeverRead);
+  const auto chosen = choose_words(words_from(file), kNeverRead, kToday);
   ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(chosen));
   const auto& own = std::get<std::optional<OwnWordList>>(chosen);
   ASSERT_TRUE(own.has_value());
@@ -60,7 +67,8 @@ TEST(WordChoice, AWordFileGivesItsWordsUnderItsOwnName) {
 }
 
 TEST(WordChoice, AReviewDrillsTheMissedWordsOfTheHistory) {
-  const auto chosen = choose_words(review(), [] { return std::variant<HistoryRows, std::string>(one_miss("island")); });
+  const auto chosen = choose_words(
+      review(), [] { return Scheduled(one_miss("island")); }, kToday);
   ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(chosen));
   const auto& own = std::get<std::optional<OwnWordList>>(chosen);
   ASSERT_TRUE(own.has_value());
@@ -69,13 +77,11 @@ TEST(WordChoice, AReviewDrillsTheMissedWordsOfTheHistory) {
 }
 
 TEST(WordChoice, AReviewLeavesOutAKeptWordItCannotAskAndSaysSoInOneNotice) {
-  HistoryRows history = one_miss("island");
-  for (AnswerRow a : one_miss("two\"words").answers) history.answers.push_back(a);
-  for (AnswerRow a : one_miss("bell\x07").answers) history.answers.push_back(a);
+  const std::vector<WordStanding> history = {in_box("island", kFirstBox), in_box("two\"words", kFirstBox),
+                                             in_box("bell\x07", kFirstBox)};
   std::vector<std::string> notices;
   const auto chosen = choose_words(
-      review(), [&] { return std::variant<HistoryRows, std::string>(history); },
-      [&](const std::string& line) { notices.push_back(line); });
+      review(), [&] { return Scheduled(history); }, kToday, [&](const std::string& line) { notices.push_back(line); });
   ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(chosen));
   const auto& own = std::get<std::optional<OwnWordList>>(chosen);
   ASSERT_TRUE(own.has_value());
@@ -86,10 +92,26 @@ TEST(WordChoice, AReviewLeavesOutAKeptWordItCannotAskAndSaysSoInOneNotice) {
   EXPECT_EQ(notices[0].find('\n'), std::string::npos);
 }
 
+TEST(WordChoice, AReviewAsksTheDueWordsInTheirOrderFirst) {
+  const auto chosen = choose_words(
+      review(),
+      [] {
+        return Scheduled(std::vector<WordStanding>{in_box("bread", 3, -1), in_box("ant", 2, 0), in_box("cake", 4, 5),
+                                                   in_box("dune", 1, -4)});
+      },
+      kToday);
+  ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(chosen));
+  const auto& own = std::get<std::optional<OwnWordList>>(chosen);
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->words, (std::vector<std::string>{"dune", "bread", "ant"}));
+  EXPECT_EQ(own->round, (std::vector<std::size_t>{0, 1, 2})) << "the first round keeps the order";
+  EXPECT_EQ(own->next, 0u);
+}
+
 struct Ending {
   const char* label;
   CommandLine command;
-  std::variant<HistoryRows, std::string> history;
+  Scheduled history;
   int status;
   std::string text_start;
   friend void PrintTo(const Ending& e, std::ostream* os) { *os << e.label; }
@@ -99,7 +121,8 @@ class RunEndsInstead : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(RunEndsInstead, WithItsStatusAndOneLine) {
   const Ending& e = GetParam();
-  const auto chosen = choose_words(e.command, [&] { return e.history; });
+  const auto chosen = choose_words(
+      e.command, [&] { return e.history; }, kToday);
   ASSERT_TRUE(std::holds_alternative<RunEnding>(chosen));
   const auto& ending = std::get<RunEnding>(chosen);
   EXPECT_EQ(ending.status, e.status);
@@ -109,11 +132,20 @@ TEST_P(RunEndsInstead, WithItsStatusAndOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunEndsInstead,
-    ::testing::Values(Ending{"missing_file", words_from("/nonexistent/week.txt"), HistoryRows{}, 2,
+    ::testing::Values(Ending{"missing_file", words_from("/nonexistent/week.txt"), std::vector<WordStanding>{}, 2,
                              "orthix: /nonexistent/week.txt: "},
                       Ending{"unreadable_history", review(), std::string("disk I/O error"), 1,
                              "orthix: the history cannot be read: disk I/O error"},
-                      Ending{"nothing_to_review", review(), HistoryRows{}, 0, "Nothing to review"},
+                      Ending{"nothing_ever_missed", review(), std::vector<WordStanding>{}, 0,
+                             "Nothing to review: no word has been missed yet.\n"},
+                      Ending{"all_learnt", review(), std::vector<WordStanding>{in_box("ant", kLearnt)}, 0,
+                             "Nothing to review: every word missed so far is learnt.\n"},
+                      Ending{"three_due_on_a_later_day", review(),
+                             std::vector<WordStanding>{in_box("ant", 3, 2), in_box("bee", 2, 2), in_box("cow", 4, 2),
+                                                       in_box("dog", 5, 9), in_box("eel", kLearnt)},
+                             0, "Nothing to review now: 3 words are due on Saturday 26 December.\n"},
+                      Ending{"one_due_next_year", review(), std::vector<WordStanding>{in_box("ant", 5, 16)}, 0,
+                             "Nothing to review now: 1 word is due on Saturday 9 January 2027.\n"},
                       Ending{"a_kept_word_cannot_be_asked", review(), one_miss("two\"words"), 1, "orthix: "}),
     [](const auto& param_info) { return std::string(param_info.param.label); });
 

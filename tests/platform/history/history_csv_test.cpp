@@ -60,17 +60,17 @@ TEST(HistoryCsv, EveryFieldParsesBackInPythonAndFormulaStartsAreText) {
 
   const auto records = python_csv(csv);
   ASSERT_EQ(records.size(), typed.size() + 1) << file_bytes(csv);
-  EXPECT_EQ(records[0].size(), 11u);
+  EXPECT_EQ(records[0].size(), 15u);
   const std::vector<std::string> expected_typed = {"'=1+2", "'@SUM(A1)", "'+cmd", "'-2+3", "a,\"b\"\r\nc", "knight"};
   for (std::size_t i = 1; i < records.size(); ++i) {
     const auto& r = records[i];
-    ASSERT_EQ(r.size(), 11u) << i;
+    ASSERT_EQ(r.size(), 15u) << i;
     EXPECT_EQ(r[2], "'=1+1.txt") << "the list's name";
     EXPECT_EQ(r[3], "00c0ffee00c0ffee");
     EXPECT_EQ(r[6], "knight");
     EXPECT_EQ(r[7], expected_typed[i - 1]);
     EXPECT_EQ(r[8], typed[i - 1] == "knight" ? "1" : "0");
-    EXPECT_EQ(r[10], "0") << "the session was kept whole";
+    EXPECT_EQ(r[14], "0") << "the session was kept whole";
   }
 }
 

@@ -1,7 +1,9 @@
 // Drill sessions on the headless host recording into a real SQLite file in a
 // temporary XDG_STATE_HOME: exactly the judged answers are kept, also when the
-// session ends with Q, the review drills exactly the words still missed, and
-// reading the history leaves its folder as it was.
+// session ends with Q; each learner's answers stay theirs; on the days a
+// moved clock gives, the review drills exactly the words due, climbing the
+// boxes to learnt or falling back to box 1; and reading the history leaves
+// its folder as it was.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,9 +15,13 @@
 #include <vector>
 
 #include "app/review_as_own_list.h"
+#include "console/cp437_text.h"
 #include "drill/drill.h"
 #include "platform/history/history_location.h"
+#include "platform/history/history_reading.h"
 #include "platform/history/sqlite_history.h"
+#include "record/local_calendar.h"
+#include "record/words_to_review.h"
 #include "tests/drill/drawn_words.h"
 #include "tests/platform/support/temporary_state.h"
 #include "tests/support/headless_host.h"
@@ -140,47 +146,241 @@ TEST(HistoryDrill, ASessionEndedByQAfterTwoWordsKeepsThoseTwo) {
   EXPECT_EQ(kept(rows, rows.sessions[0].id), (std::vector<Kept>{{words[0], words[0], true}, {words[1], "x", false}}));
 }
 
-// Runs one review session over what is kept, every answer right or every
-// answer wrong; returns the words it asked, in order.
-std::vector<std::string> review(const testing::TemporaryState& state, bool right) {
-  auto list = review_as_own_list(read_back(state.history_file()));
+constexpr std::int64_t kDayMs = 86'400'000;
+constexpr std::int64_t kNoon20261201 = 1'796'126'400'000;  // 2026-12-01 12:00 UTC
+
+// A clock the test moves: the history's moments come from it.
+struct TestClock {
+  std::int64_t now = kNoon20261201;
+  HistoryClock clock() {
+    return [this] { return now; };
+  }
+  std::int64_t today() const { return local_calendar_day(now); }
+  void days_later(std::int64_t days) { now += days * kDayMs; }
+};
+
+std::vector<WordStanding> scheduled(const std::string& learner) {
+  auto words = read_scheduled_words(history_path(), learner);
+  if (const auto* why = std::get_if<std::string>(&words)) ADD_FAILURE() << *why;
+  return std::get_if<std::vector<WordStanding>>(&words) != nullptr ? std::get<std::vector<WordStanding>>(words)
+                                                                   : std::vector<WordStanding>{};
+}
+
+// The standing of `word` for `learner` as --history reads it: from the most
+// missed words, or nothing.
+std::optional<WordStanding> standing_of(const std::string& learner, const std::string& word, std::int64_t today) {
+  auto summary = read_learner_summary(history_path(), learner, today);
+  if (const auto* why = std::get_if<std::string>(&summary)) ADD_FAILURE() << *why;
+  if (const auto* s = std::get_if<HistorySummary>(&summary))
+    for (const WordStanding& w : s->most_missed)
+      if (w.word == word) return w;
+  return std::nullopt;
+}
+
+// Runs one review session of `learner` on the clock's day over the words
+// due, every answer right or every answer wrong; returns the words it asked,
+// in order, as the history keeps them (none when nothing is due).
+std::vector<std::string> review(const std::string& learner, TestClock& clock, bool right) {
+  const ReviewChoice choice = words_to_review(scheduled(learner), clock.today());
+  auto list = review_as_own_list(choice.due);
   EXPECT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
   auto& due = std::get<std::optional<OwnWordList>>(list);
   if (!due) return {};
   EXPECT_EQ(due->name, kReviewListName);
   HistoryDrill d(*due);
-  const std::vector<std::string> words = d.next_words(due->words.size());
-  SqliteHistory log(history_path());
+  SqliteHistory log(history_path(), learner, clock.clock());
   std::vector<std::string> entries;
-  for (const std::string& w : words) entries.push_back(right ? w : "zzz");
-  EXPECT_EQ(d.run(log, static_cast<int>(words.size()), entries), NextStep::results);
+  for (const std::string& w : due->words) entries.push_back(right ? w : "zzz");
+  EXPECT_EQ(d.run(log, static_cast<int>(due->words.size()), entries), NextStep::results);
   EXPECT_EQ(log.finish(), std::nullopt);
-  return words;
+  return choice.due;
 }
 
-TEST(HistoryDrill, TheReviewAsksTheMissedWordsUntilEachIsSpelledRightTwiceInARow) {
+TEST(HistoryDrill, TwoLearnersKeepTheirOwnSessionsAndSchedules) {
   testing::TemporaryState state;
   state.set_for_this_process();
+  TestClock clock;
   HistoryDrill d(kWeekWords);
   const std::vector<std::string> words = d.next_words(4);
+  std::vector<std::string> kept_words;  // as the history keeps them
+  for (const std::string& w : words) kept_words.push_back(cp437_to_utf8(w));
   {
-    SqliteHistory log(history_path());
-    ASSERT_EQ(d.run(log, 4, {words[0], "x", words[2], "y"}), NextStep::results);
+    SqliteHistory ann(history_path(), "Ann", clock.clock());
+    ASSERT_EQ(d.run(ann, 2, {"x", words[1]}), NextStep::results);
+    EXPECT_EQ(ann.finish(), std::nullopt);
+    SqliteHistory ben(history_path(), "Ben", clock.clock());
+    ASSERT_EQ(d.run(ben, 2, {words[2], "y"}), NextStep::results);
+    EXPECT_EQ(ben.finish(), std::nullopt);
   }
-  std::vector<std::string> missed = {words[1], words[3]};
-  std::sort(missed.begin(), missed.end());
+  const HistoryRows rows = read_back(state.history_file());
+  ASSERT_EQ(rows.sessions.size(), 2u);
+  EXPECT_EQ(rows.sessions[0].learner, "Ann");
+  EXPECT_EQ(rows.sessions[1].learner, "Ben");
+  EXPECT_EQ(rows.sessions[0].words_came, "seen");
+  EXPECT_EQ(words_to_review(scheduled("Ann"), clock.today()).due, std::vector<std::string>{kept_words[0]});
+  EXPECT_EQ(words_to_review(scheduled("Ben"), clock.today()).due, std::vector<std::string>{kept_words[3]});
+  EXPECT_TRUE(scheduled("Cy").empty());
 
-  std::vector<std::string> asked = review(state, true);
-  std::sort(asked.begin(), asked.end());
-  EXPECT_EQ(asked, missed) << "the first review asks exactly the missed words";
+  auto summary = read_learner_summary(history_path(), "Ann", clock.today());
+  ASSERT_TRUE(std::holds_alternative<HistorySummary>(summary));
+  const auto& ann = std::get<HistorySummary>(summary);
+  ASSERT_EQ(ann.sessions.size(), 1u);
+  EXPECT_EQ(ann.sessions[0].session.id, rows.sessions[0].id);
+  EXPECT_EQ(ann.sessions[0].right, 1);
+  ASSERT_EQ(ann.most_missed.size(), 1u);
+  EXPECT_EQ(ann.most_missed[0].word, kept_words[0]);
+  EXPECT_EQ(ann.most_missed[0].last_misspelling, "x");
 
-  // Right once: still due. Right twice in a row: gone.
-  asked = review(state, true);
-  std::sort(asked.begin(), asked.end());
-  EXPECT_EQ(asked, missed);
-  EXPECT_TRUE(review(state, true).empty());
-  auto after = review_as_own_list(read_back(state.history_file()));
-  EXPECT_FALSE(std::get<std::optional<OwnWordList>>(after).has_value());
+  auto learners = read_learners(history_path(), clock.today());
+  ASSERT_TRUE(std::holds_alternative<std::vector<LearnerSummary>>(learners));
+  EXPECT_EQ(std::get<std::vector<LearnerSummary>>(learners),
+            (std::vector<LearnerSummary>{{"Ann", 1, clock.now, 1}, {"Ben", 1, clock.now, 1}}));
+
+  std::vector<std::pair<std::string, std::string>> streamed;  // learner, typed
+  EXPECT_EQ(stream_answers(history_path(), "Ben",
+                           [&](const SessionRow& s, const AnswerRow& a) {
+                             streamed.emplace_back(s.learner, a.typed);
+                             return true;
+                           }),
+            std::nullopt);
+  EXPECT_EQ(streamed, (std::vector<std::pair<std::string, std::string>>{{"Ben", kept_words[2]}, {"Ben", "y"}}));
+}
+
+TEST(HistoryDrill, AMissedWordClimbsTheBoxesOnItsDueDaysAndIsLearnt) {
+  testing::TemporaryState state;
+  state.set_for_this_process();
+  TestClock clock;
+  HistoryDrill d(kWeekWords);
+  const std::vector<std::string> words = d.next_words(1);
+  {
+    SqliteHistory log(history_path(), "Ann", clock.clock());
+    ASSERT_EQ(d.run(log, 1, {"x"}), NextStep::results);
+  }
+  const std::string word = cp437_to_utf8(words[0]);
+  EXPECT_EQ(standing_of("Ann", word, clock.today())->schedule, (ScheduleState{1, clock.today()}));
+  // Right at once: box 2, due tomorrow; asked again the same evening it is not due.
+  EXPECT_EQ(review("Ann", clock, true), std::vector<std::string>{word});
+  EXPECT_EQ(standing_of("Ann", word, clock.today())->schedule, (ScheduleState{2, clock.today() + 1}));
+  EXPECT_TRUE(review("Ann", clock, true).empty());
+  // Then right on each due day: 1, 3, 7 and 16 days on.
+  std::int64_t box = 2;
+  for (std::int64_t wait : {1, 3, 7, 16}) {
+    clock.days_later(wait - 1);
+    EXPECT_TRUE(review("Ann", clock, true).empty()) << "a day early in box " << box;
+    clock.days_later(1);
+    EXPECT_EQ(review("Ann", clock, true), std::vector<std::string>{word}) << "due in box " << box;
+    ++box;
+    const std::optional<WordStanding> now = standing_of("Ann", word, clock.today());
+    ASSERT_TRUE(now.has_value());
+    if (box <= kLastBox) {
+      EXPECT_EQ(now->schedule, (ScheduleState{box, clock.today() + kDaysInBox[box]}));
+    } else {
+      EXPECT_EQ(now->schedule.box, kLearnt);
+    }
+  }
+  clock.days_later(100);
+  EXPECT_TRUE(review("Ann", clock, true).empty()) << "a learnt word never comes back";
+  EXPECT_EQ(standing_of("Ann", word, clock.today())->right, 5);
+}
+
+TEST(HistoryDrill, AMissInBoxFourSendsTheWordBackToBoxOne) {
+  testing::TemporaryState state;
+  state.set_for_this_process();
+  TestClock clock;
+  HistoryDrill d(kWeekWords);
+  const std::string word = cp437_to_utf8(d.next_words(1)[0]);
+  {
+    SqliteHistory log(history_path(), "Ann", clock.clock());
+    ASSERT_EQ(d.run(log, 1, {"x"}), NextStep::results);
+  }
+  review("Ann", clock, true);  // box 2
+  clock.days_later(1);
+  review("Ann", clock, true);  // box 3
+  clock.days_later(3);
+  review("Ann", clock, true);  // box 4
+  EXPECT_EQ(standing_of("Ann", word, clock.today())->schedule, (ScheduleState{4, clock.today() + 7}));
+  clock.days_later(7);
+  EXPECT_EQ(review("Ann", clock, false), std::vector<std::string>{word});
+  const std::optional<WordStanding> now = standing_of("Ann", word, clock.today());
+  ASSERT_TRUE(now.has_value());
+  EXPECT_EQ(now->schedule, (ScheduleState{1, clock.today()}));
+  EXPECT_EQ(now->missed, 2);
+  EXPECT_EQ(now->last_misspelling, "zzz");
+  EXPECT_EQ(review("Ann", clock, true), std::vector<std::string>{word}) << "box 1 is due at once";
+}
+
+TEST(HistoryDrill, TheBuiltInListsAnswersCountAndHowTheWordsCameIsKept) {
+  testing::TemporaryState state;
+  state.set_for_this_process();
+  TestClock clock;
+  HeadlessHost host;
+  Console console(host);
+  console.set_width(80);
+  console.seed_random(5.5);
+  Settings settings{.speed = 1, .sound_off = 1};
+  WordSource source;  // the built-in list
+  {
+    SqliteHistory log(history_path(), "Ann", clock.clock());
+    host.type("1\rzzzz\r ");
+    SessionRecord session;
+    ASSERT_EQ(Drill(console, source, log, SpokenWords::say).run_drill_session(settings, session), NextStep::results);
+    ASSERT_EQ(session.score, 0);
+    EXPECT_EQ(log.finish(), std::nullopt);
+  }
+  const HistoryRows rows = read_back(state.history_file());
+  ASSERT_EQ(rows.sessions.size(), 1u);
+  EXPECT_EQ(rows.sessions[0].words_came, "seen and said");
+  EXPECT_EQ(rows.sessions[0].list_name, "");
+  ASSERT_EQ(rows.answers.size(), 1u);
+  EXPECT_EQ(words_to_review(scheduled("Ann"), clock.today()).due, std::vector<std::string>{rows.answers[0].word});
+}
+
+// What the history keeps current answer by answer is what the whole rows
+// give: 1,200 answers of two learners over 60 days, four word files (two of
+// one name), read back both ways.
+TEST(HistoryDrill, WhatIsKeptCurrentIsWhatTheWholeRowsGive) {
+  testing::TemporaryState state;
+  state.set_for_this_process();
+  TestClock clock;
+  const std::string words[] = {"knight", "wrist", "caf\xC3\xA9", "gnome", "yacht", "rhythm", "isle", "debt"};
+  const std::string lists[] = {"", "/home/a/year3/list.txt", "/home/a/year4/list.txt", "/home/a/animals.txt"};
+  {
+    SqliteHistory ann(history_path(), "Ann", clock.clock());
+    SqliteHistory ben(history_path(), "Ben", clock.clock());
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t n) {
+      seed = seed * 1'103'515'245u + 12'345u;
+      return (seed >> 16) % n;
+    };
+    for (int session = 0; session < 120; ++session) {
+      SqliteHistory& log = session % 3 == 0 ? ben : ann;
+      const std::string& list = lists[next(4)];
+      log.begin_session({10, list.empty() ? "" : "list.txt", "00c0ffee00c0ffee", list, SpokenWords::off, false});
+      for (int a = 0; a < 10; ++a) {
+        const std::string& word = words[next(8)];
+        const bool right = next(3) != 0;
+        log.record_answer({word, right ? word : word + "e", right, 50});
+        clock.now += 60'000;
+      }
+      clock.now += static_cast<std::int64_t>(next(3)) * kDayMs / 2;  // up to a day between sessions
+    }
+    EXPECT_EQ(ann.finish(), std::nullopt);
+    EXPECT_EQ(ben.finish(), std::nullopt);
+  }
+  const HistoryRows rows = read_back(state.history_file());
+  ASSERT_EQ(rows.answers.size(), 1200u);
+  for (const std::string learner : {"Ann", "Ben"}) {
+    for (std::int64_t today : {clock.today() - 20, clock.today(), clock.today() + 5}) {
+      auto kept = read_learner_summary(history_path(), learner, today);
+      ASSERT_TRUE(std::holds_alternative<HistorySummary>(kept)) << std::get<std::string>(kept);
+      EXPECT_EQ(std::get<HistorySummary>(kept), summarize(rows, learner, today, local_calendar_day))
+          << learner << " on day " << today;
+    }
+    std::vector<WordStanding> from_rows;
+    for (WordStanding& s : standings_from(answers_of(rows, learner), local_calendar_day))
+      if (s.schedule.box != kNeverMissed) from_rows.push_back(std::move(s));
+    EXPECT_EQ(scheduled(learner), from_rows) << learner;
+  }
 }
 
 // The names in the history's folder.

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/history/login_name.h"
 #include "platform/history/sqlite_history.h"
 #include "tests/platform/support/history_drill.h"
 #include "tests/platform/support/pty_terminal.h"
@@ -70,8 +71,10 @@ TEST(HistoryFile, AHistoryOfTheVersionBeforeIsCarriedOnWithEveryAnswer) {
   }
   const HistoryRows rows = read_back(state);
   ASSERT_EQ(rows.sessions.size(), 3u);
-  EXPECT_EQ(rows.sessions[0], (SessionRow{1, 1000, 2, "", "", false}));
-  EXPECT_EQ(rows.sessions[1], (SessionRow{2, 5000, 1, "/home/pupil/week.txt", "abc", false}));
+  // The sessions kept before learners are the login name's.
+  EXPECT_EQ(rows.sessions[0], (SessionRow{1, 1000, 2, "", "", login_name()}));
+  EXPECT_EQ(rows.sessions[1], (SessionRow{2, 5000, 1, "/home/pupil/week.txt", "abc", login_name()}));
+  EXPECT_FALSE(rows.sessions[0].incomplete);
   EXPECT_FALSE(rows.sessions[2].incomplete);
   ASSERT_EQ(rows.answers.size(), 4u);
   EXPECT_EQ(rows.answers[0], (AnswerRow{1, 2000, "knight", "knight", true, 50}));
@@ -79,7 +82,39 @@ TEST(HistoryFile, AHistoryOfTheVersionBeforeIsCarriedOnWithEveryAnswer) {
   EXPECT_EQ(rows.answers[2], (AnswerRow{2, 6000, "gnome", "nome", false, 60}));
   EXPECT_EQ(rows.answers[3].word, "yacht");
   EXPECT_EQ(sqlite3_says(state.history_file(), "PRAGMA application_id; PRAGMA user_version;"),
-            std::to_string(kHistoryApplicationId) + "\n2\n");
+            std::to_string(kHistoryApplicationId) + "\n" + std::to_string(kHistorySchemaVersion) + "\n");
+}
+
+// The format before learners: the application id and the incomplete mark,
+// the second session not kept whole.
+const std::string kVersionTwo = std::string(kVersionOne) +
+                                "ALTER TABLE sessions ADD COLUMN incomplete INTEGER NOT NULL DEFAULT 0;"
+                                "UPDATE sessions SET incomplete = 1 WHERE id = 2;"
+                                "PRAGMA application_id=" +
+                                std::to_string(kHistoryApplicationId) + ";PRAGMA user_version=2;";
+
+TEST(HistoryFile, AHistoryOfVersionTwoIsCarriedOnWithEveryAnswerAndItsMarks) {
+  TemporaryState state;
+  fs::create_directories(state.dir() + "/orthix");
+  ASSERT_EQ(sqlite3_says(state.history_file(), kVersionTwo.c_str()), "wal\n");
+  {
+    SqliteHistory log(state.history_file());
+    log.begin_session({1, "", ""});
+    log.record_answer({"wrist", "wrist", true, 50});
+    ASSERT_EQ(log.finish(), std::nullopt);
+  }
+  const HistoryRows rows = read_back(state);
+  ASSERT_EQ(rows.sessions.size(), 3u);
+  EXPECT_EQ(rows.sessions[0], (SessionRow{1, 1000, 2, "", "", login_name()}));
+  SessionRow second{2, 5000, 1, "/home/pupil/week.txt", "abc", login_name()};
+  second.incomplete = true;
+  EXPECT_EQ(rows.sessions[1], second) << "its mark kept";
+  EXPECT_FALSE(rows.sessions[2].incomplete);
+  ASSERT_EQ(rows.answers.size(), 4u);
+  EXPECT_EQ(rows.answers[2], (AnswerRow{2, 6000, "gnome", "nome", false, 60}));
+  EXPECT_EQ(sqlite3_says(state.history_file(), "PRAGMA user_version; SELECT count(*) FROM standings;"),
+            std::to_string(kHistorySchemaVersion) + "\n3\n")
+      << "every word answered before has its standing";
 }
 
 TEST(HistoryFile, ADamagedMiddlePageIsFoundBeforeTheFirstWriteAndTheFileLeftByteForByte) {
@@ -172,8 +207,8 @@ TEST(HistoryFile, AHistoryOnAReadOnlyBindMountIsRead) {
   ASSERT_NE(access(folder.c_str(), W_OK), 0) << "the folder is read-only";
 
   const std::string output = program_output(devices, read_only.path().string(), {"--history"}, 0);
-  EXPECT_NE(output.find("Sessions, newest first"), std::string::npos) << output;
-  EXPECT_NE(output.find("  1 of 2     50 %  built-in\r\n"), std::string::npos) << output;
+  EXPECT_NE(output.find(", newest first: words right of the words chosen"), std::string::npos) << output;
+  EXPECT_NE(output.find("  1 of 2     50 %  seen          built-in\r\n"), std::string::npos) << output;
   EXPECT_NE(output.find("  wrist               1      0"), std::string::npos) << output;
 }
 
@@ -227,7 +262,10 @@ TEST(HistoryFile, AFullDiskLeavesTheSessionMarkedIncomplete) {
   fs::remove(disk.path() / "filler");
   fs::remove(disk.path() / "crumbs");
   const std::string output = program_output(devices, disk.path().string(), {"--history"}, 0);
-  EXPECT_NE(output.find("  1 of 3     33 %  " + words.path() + "  (incomplete)\r\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("  1 of 3     33 %  seen          " + fs::path(words.path()).filename().string() +
+                        "  (incomplete)\r\n"),
+            std::string::npos)
+      << output;
   const auto rows = read_history(history);
   ASSERT_TRUE(std::holds_alternative<HistoryRows>(rows));
   ASSERT_EQ(std::get<HistoryRows>(rows).sessions.size(), 1u);

@@ -642,10 +642,11 @@ TEST(TerminalProgram, ReviewAndHistoryWithNoHistorySaySoAndMakeNothing) {
     unsetenv("XDG_STATE_HOME");
   }
   EXPECT_EQ(review.status, 0);
-  EXPECT_EQ(review.out, "Nothing to review: no answers are kept yet; the words missed in a drill come here.\n");
+  EXPECT_EQ(review.out, "Nothing to review: no word has been missed yet.\n");
   EXPECT_EQ(review.err, "");
   EXPECT_EQ(history.status, 0);
-  EXPECT_EQ(history.out, "No sessions yet: every answer of a drill is kept from now on.\n");
+  EXPECT_TRUE(history.out.starts_with("No sessions of ")) << history.out;
+  EXPECT_TRUE(history.out.ends_with(" yet: every answer of a drill is kept from now on.\n")) << history.out;
   EXPECT_EQ(history.err, "");
   EXPECT_TRUE(std::filesystem::is_empty(state.dir()));
 }

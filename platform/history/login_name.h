@@ -1,0 +1,12 @@
+// The account's login name: the learner when none is named, and the owner of
+// the answers kept before there were learners.
+#pragma once
+
+#include <string>
+
+namespace orthix {
+
+// From the user database, else LOGNAME or USER, else "uid N".
+std::string login_name();
+
+}  // namespace orthix

@@ -1,0 +1,18 @@
+// Calendar days in the local time zone (TZ, as the C library reads it), and
+// a day written out in English for the program's own lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orthix {
+
+// The local calendar day of a moment (milliseconds since 1970, UTC), counted
+// from 1970-01-01, with the local time zone's offset at that moment.
+std::int64_t local_calendar_day(std::int64_t utc_ms);
+
+// "Thursday 24 December", with the year after it when it is not the year of
+// `today`.
+std::string day_in_words(std::int64_t day, std::int64_t today);
+
+}  // namespace orthix
