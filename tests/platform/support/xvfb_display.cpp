@@ -55,8 +55,8 @@ void stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-// The window titled ORTHIX and mapped, at or under `parent`; 0 when none is.
-Window find_titled(Display* display, Window parent) {
+// The window with the title and mapped, at or under `parent`; 0 when none is.
+Window find_titled(Display* display, Window parent, const std::string& wanted) {
   Window root = 0, up = 0;
   Window* children = nullptr;
   unsigned count = 0;
@@ -66,13 +66,13 @@ Window find_titled(Display* display, Window parent) {
     char* title = nullptr;
     XWindowAttributes a{};
     if (XFetchName(display, children[i], &title) != 0 && title != nullptr) {
-      const bool ours = std::strcmp(title, "ORTHIX") == 0;
+      const bool ours = wanted == title;
       XFree(title);
       if (ours && XGetWindowAttributes(display, children[i], &a) != 0 && a.map_state == IsViewable) {
         found = children[i];
       }
     }
-    if (found == 0) found = find_titled(display, children[i]);
+    if (found == 0) found = find_titled(display, children[i], wanted);
   }
   if (children != nullptr) XFree(children);
   return found;
@@ -158,20 +158,26 @@ bool XvfbDisplay::start_window_manager(double seconds) {
 
 XvfbDisplay::Program XvfbDisplay::start(const std::vector<std::string>& arguments,
                                         std::vector<std::string> environment) const {
-  std::vector<std::string> argv{ORTHIX_BINARY};
+  return start_program(ORTHIX_BINARY, arguments, std::move(environment));
+}
+
+XvfbDisplay::Program XvfbDisplay::start_program(const std::string& program, const std::vector<std::string>& arguments,
+                                                std::vector<std::string> environment) const {
+  std::vector<std::string> argv{program};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   environment.push_back("DISPLAY=" + name());
   return Program(spawn(argv, environment, -1, false));
 }
 
-bool XvfbDisplay::wait_for_window(double seconds) {
+bool XvfbDisplay::wait_for_window(double seconds, const std::string& title) {
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-  while (Clock::now() < end) {
-    window_ = find_titled(display_, DefaultRootWindow(display_));
+  title_ = title;
+  for (;;) {
+    window_ = find_titled(display_, DefaultRootWindow(display_), title);
     if (window_ != 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (Clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(seconds > 0.1 ? 20 : 1));
   }
-  return false;
 }
 
 std::pair<int, int> XvfbDisplay::window_size() {
@@ -182,7 +188,12 @@ std::pair<int, int> XvfbDisplay::window_size() {
 
 XvfbDisplay::Image XvfbDisplay::window_image() {
   XWindowAttributes a{};
-  XGetWindowAttributes(display_, window_, &a);
+  // SDL may make its window afresh for the renderer it chose: a window gone
+  // is looked for again by its title.
+  if (XGetWindowAttributes(display_, window_, &a) == 0 || a.map_state != IsViewable) {
+    window_ = find_titled(display_, DefaultRootWindow(display_), title_);
+    if (window_ == 0 || XGetWindowAttributes(display_, window_, &a) == 0) return Image{};
+  }
   Image image;
   XImage* x = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
                         AllPlanes, ZPixmap);
@@ -200,11 +211,11 @@ XvfbDisplay::Image XvfbDisplay::window_image() {
 
 bool XvfbDisplay::wait_for_image(const std::function<bool(const Image&)>& condition, double seconds) {
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-  while (Clock::now() < end) {
+  for (;;) {
     if (condition(window_image())) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (Clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(seconds > 0.1 ? 20 : 1));
   }
-  return false;
 }
 
 void XvfbDisplay::type_key(const std::string& key, const std::vector<std::string>& modifiers) {

@@ -68,10 +68,14 @@ class XvfbDisplay {
 
   // The program with its arguments; environment as NAME=VALUE, DISPLAY added.
   Program start(const std::vector<std::string>& arguments, std::vector<std::string> environment) const;
+  // The same for another program (a benchmark's peer).
+  Program start_program(const std::string& program, const std::vector<std::string>& arguments,
+                        std::vector<std::string> environment) const;
 
-  // Waits for the program's window (titled ORTHIX) to be mapped, at the top
-  // or inside a window manager's frame.
-  bool wait_for_window(double seconds);
+  // Waits for the program's window (titled ORTHIX unless another title is
+  // given) to be mapped, at the top or inside a window manager's frame. The
+  // waits look at least once, so a wait of 0 is one look.
+  bool wait_for_window(double seconds, const std::string& title = "ORTHIX");
   // Waits until the condition on the window's image holds.
   bool wait_for_image(const std::function<bool(const Image&)>& condition, double seconds);
   Image window_image();
@@ -94,6 +98,7 @@ class XvfbDisplay {
   int height_ = 0;
   Display* display_ = nullptr;
   unsigned long window_ = 0;
+  std::string title_ = "ORTHIX";
 };
 
 }  // namespace orthix::testing

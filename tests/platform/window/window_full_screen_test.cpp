@@ -62,7 +62,7 @@ TEST_P(WindowFullScreen, TheKeyTogglesFullScreenWithTheSixteenColoursAtFourToThr
   XvfbDisplay x(1280, 1024);
   ASSERT_TRUE(x.start_window_manager(15)) << "openbox did not start (tools/install-deps.sh --test installs it)";
   XvfbDisplay::Program program = x.start({"--window", "--no-history"}, window_environment(quiet));
-  ASSERT_TRUE(x.wait_for_window(15));
+  ASSERT_TRUE(x.wait_for_window(15)) << "no window; the program's status: " << program.wait_exit(0);
   x.type_key("space");
   WindowLook menu(headless_run(keys_typed(" ")).last);
   ASSERT_TRUE(x.wait_for_image([&](const XvfbDisplay::Image& i) { return menu.shown_by(i); }, 15));
