@@ -3,6 +3,7 @@
 #include "tests/platform/support/window_look.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <variant>
 
@@ -90,6 +91,12 @@ std::vector<std::string> window_environment(const QuietDevices& quiet) {
   for (const auto& [name, value] : quiet.options().environment)
     if (name != "TERM") env.push_back(name + "=" + value);
   env.emplace_back("PATH=/usr/bin:/bin");
+  // Under the sanitizers, their settings as the suite has them, and what
+  // the leak check is to overlook in the libraries SDL opens.
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  env.push_back(std::string("LSAN_OPTIONS=suppressions=") + ORTHIX_SOURCE_DIR +
+                "/tests/platform/lsan_suppressions.txt");
   return env;
 }
 
