@@ -59,8 +59,7 @@ std::optional<KeyPress> Console::poll_key() {
     Picture shown = present();
     const double now = host_.now();
     const bool unchanged = idle_picture_ && *idle_picture_ == shown;
-    const double rest_end = unchanged ? (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod
-                                      : now + kPollRestSeconds;
+    const double rest_end = unchanged ? host_.next_own_change(now) : now + kPollRestSeconds;
     if (auto k = host_.read_key(rest_end)) {
       store_key(*k);
       idle_picture_.reset();

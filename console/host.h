@@ -4,6 +4,7 @@
 // A real terminal host and a headless host on virtual time implement it.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -37,6 +38,11 @@ class Host {
   virtual std::optional<KeyPress> read_key(double deadline) = 0;
   // Seconds on a monotonic clock.
   virtual double now() = 0;
+  // The next moment after now that what the host shows changes by itself
+  // (the blink's next phase), when it wakes anyway: an unanswered poll of
+  // the keyboard rests until then. The terminal's blink: every
+  // kBlinkHalfPeriod.
+  virtual double next_own_change(double now) { return (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod; }
   virtual TimeOfDay time_of_day() = 0;
 
   // The speaker that sounds the tones the console times.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/window/pixel_rows.h"
+
 namespace orthix {
 
 struct PixelRect {
@@ -26,5 +28,13 @@ PixelRect letterbox(int window_width, int window_height);
 // the rectangle: pixel (x, y) is the picture's pixel under its centre.
 std::vector<std::uint8_t> scale_nearest(const std::vector<std::uint8_t>& picture, int picture_width, int picture_height,
                                         int width, int height);
+
+// The rows of the scaled picture (height rows) that show any of the
+// picture's rows given (of picture_height).
+PixelRows scaled_rows(PixelRows picture_rows, int picture_height, int height);
+// Those rows only, scaled into out (width x height, as scale_nearest makes
+// it); the others are left as they are.
+void scale_nearest_rows(const std::vector<std::uint8_t>& picture, int picture_width, int picture_height, int width,
+                        int height, PixelRows rows, std::vector<std::uint8_t>& out);
 
 }  // namespace orthix

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/picture.h"
+#include "platform/window/pixel_rows.h"
 #include "platform/window/text_mode_font.h"
 
 namespace orthix {
@@ -40,5 +41,10 @@ using TextModeFrame = std::vector<std::uint8_t>;
 
 // Draws the picture into frame (resized to fit).
 void render_text_mode(const Picture& picture, const TextModeFont& font, BlinkPhases phases, TextModeFrame& frame);
+
+// The same picture, already in frame in any phases, drawn in these: only
+// the cells the blink can change (the blinking ones and the cursor's) are
+// drawn again. Returns the frame's pixel rows they stand in.
+PixelRows redraw_blinking(const Picture& picture, const TextModeFont& font, BlinkPhases phases, TextModeFrame& frame);
 
 }  // namespace orthix

@@ -36,6 +36,9 @@ class WindowHost : public Host {
   void present(const Picture& picture) override;
   std::optional<KeyPress> read_key(double deadline) override;
   double now() override;
+  // The window's own blink: the next phase change of what the picture shown
+  // has blinking.
+  double next_own_change(double now) override;
   TimeOfDay time_of_day() override;
   Speaker& speaker() override;
   Voice& voice() override;
