@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The list `orthix --review` drills: the words that still go wrong, as an own
 // word list drawn by the rules of --words.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The console's keyboard, clock, pauses, speaker timing and printer glue:
 // every wait shows the picture first and stores keys pressed meanwhile.
 #include "console/console.h"

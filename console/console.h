@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The Console: the single interface through which every screen writes text,
 // reads keys, sounds tones, reads the clock, draws random numbers and prints.
 // The screen, the type-ahead buffer, the speaker's timing and the printer

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The one narrow interface through which the console reaches the world:
 // the picture, key presses, the clocks, the speaker, the voice and the
 // printer.

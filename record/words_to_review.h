@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The words that still go wrong: missed at some time and not spelled right
 // twice in a row since the last miss, whatever list they came from.
 #pragma once

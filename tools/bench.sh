@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Benchmarks of the built orthix in a pseudo-terminal and in its window on an
 # Xvfb of their own (not tests): builds the measuring programs into BUILD_DIR
 # and prints its figures with the machine.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Installs the Debian packages that building ORTHIX needs, when they are
 # missing: with --test also those the test suite needs, with --deb also those
 # that build and check the Debian package. As root it runs apt-get; otherwise

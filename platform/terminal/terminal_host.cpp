@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The terminal host puts its screen and its input under one wait: a key
 // read sleeps until a key, the Esc delay's end, the next blink or the
 // deadline, whichever comes first (the input's wait takes in the first two,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The real host: the PC picture drawn in the user's terminal, keys read from
 // it, the bell, the clocks, and the real speaker and printer it carries.
 // Takes the terminal over on construction and gives it back as it found it

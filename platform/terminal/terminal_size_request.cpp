@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The request is written straight to the terminal, as curses has nothing to
 // say about window operations; the size is read back with TIOCGWINSZ,
 // looked at every 10 ms of the wait.

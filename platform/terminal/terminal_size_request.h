@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A terminal smaller than the PC screen is asked to grow before anything is
 // drawn, with the xterm window operation CSI 8 ; rows ; columns t (VTE-based
 // terminals honour it, and xterm where window operations are allowed), and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The scaling works in whole numbers: (2x + 1) * source / (2 * target) is
 // the source pixel under a target pixel's centre, with no rounding drift
 // across a row.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Where the 720 x 400 picture goes in a window of any size: the largest
 // rectangle of a PC monitor's 4:3 shape that fits, centred, black around it,
 // and the picture scaled into it pixel by pixel (each window pixel takes the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A run of whole pixel rows, first to last inclusive: what part of a frame or
 // of the window a change touches.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The ninth pixel column of a cell is the background, except for the line
 // drawing codes 192-223, whose eighth column carries on into it so that
 // horizontal rules and frames join from cell to cell. The cursor's shape is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The picture as the PC's colour text mode put it on the monitor: 720 x 400
 // pixels, each one of the 16 colours (its number), 9 x 16 pixels a cell at
 // 80 columns and 18 x 16 at 40. Pure: the window shows what this returns,

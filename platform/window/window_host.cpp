@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // SDL2 is opened here and nowhere else, at the first window: its entry
 // points are looked up in libSDL2-2.0.so.0, its header gives their types.
 // The window draws only when what it shows changes (a new picture, a blink

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The host in a window of its own: the PC picture drawn pixel for pixel with
 // SDL2 (opened at first need, so a terminal run never maps it), keys from
 // the window, the clocks, and the real speaker, voice and printer it

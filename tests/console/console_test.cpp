@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The console's key reads, timed waits, counted pauses and speaker timing on
 // virtual time.
 #include "console/console.h"

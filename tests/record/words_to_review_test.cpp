@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The --review rule: a word is due when it was missed at some time and has not
 // been spelled right twice in a row since its last miss; the due words come
 // in the order of their last miss, oldest first, whatever list or session

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What every benchmark reads the same way: a field of /proc/PID/status in
 // KiB, the median of its rounds, and a process's processor time and
 // wake-ups by thread.

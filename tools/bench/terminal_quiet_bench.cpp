@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Measures how quietly the built orthix waits and draws, side by side in one
 // run with a bare C and a bare C++ ncurses program showing a menu like it:
 // wake-ups (voluntary, and preemptions apart) and processor use at the open menu, bytes per menu arrow, bytes

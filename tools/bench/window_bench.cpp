@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Measures the built orthix in its window beside a bare SDL2 program (the
 // peer make bench builds: one window, one filled screen, a key wait), both
 // on an Xvfb of the benchmark's own in one run: start-up to the first frame

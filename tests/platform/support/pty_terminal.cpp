@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The pseudo-terminal harness: forkpty, libvterm, and a poll() loop that
 // feeds the program's output to the emulator while a test waits.
 #include "tests/platform/support/pty_terminal.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Runs the built orthix in a pseudo-terminal under libvterm, a real terminal
 // emulator, and reads the screen back cell by cell as the user would see it:
 // glyph, colours, blink, cursor. Waits are for conditions with time limits.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The window's expected images, the headless runs they come from, and the
 // program's surroundings on the display (see window_look.h).
 #include "tests/platform/support/window_look.h"

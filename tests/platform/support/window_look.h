@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What the program's window should show, worked out from the headless host's
 // pictures with the font and the letterbox the window draws with, and the
 // surroundings the built program runs in on a test's own display:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Xvfb picks its own free display number (-displayfd) and says it on a pipe;
 // the window is found by its title among the root's children, its pixels
 // read with XGetImage, keys pressed with XTest.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A virtual X display of the test's own, and the built program's window on
 // it, looked at and driven as a user would through the X server:
 //

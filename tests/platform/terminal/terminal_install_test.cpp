@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // cmake --install puts the program and its manual page where they belong.
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built orthix asking a terminal smaller than the PC screen to grow
 // (CSI 8 ; rows ; columns t): a terminal that honours it grows before the
 // first picture, so the title is drawn instead of the notice, and has its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The blink in the built program's window at the PC's rates, read from the X
 // server: the VGA's 70 frames a second, blinking characters changing phase
 // every 16 frames (the main menu's highlight) and the underline cursor every

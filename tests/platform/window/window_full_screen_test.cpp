@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Full screen in the built program's window, under a window manager
 // (openbox) on the test's own X server, as SDL asks a window manager for it:
 // F11 and Alt+Enter each make the window cover the screen with the picture

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The window's pure pieces: the PSF and Unifont readers on small fonts made
 // here (and damaged ones), the code page's glyphs from Debian's fonts, the
 // text-mode frame (the ninth column, the 40-column mode, the blink, the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built program in its window on a virtual X display: what the X server
 // shows is, pixel for pixel, the headless host's picture drawn with the same
 // font; keys pressed through XTest drive it; a resized window keeps the 16

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A whole session in the built program's window, driven by keys pressed
 // through the X server: the count prompt, the 40-column word on view, its
 // judgement, the results and the listing of the missed words, each equal to

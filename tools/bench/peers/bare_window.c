@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The window benchmark's peer: a bare C program on SDL2 that opens one
 // window of the size ORTHIX opens (720 x 540), fills it with one colour,
 // waits for a key and ends. Not part of ORTHIX.
