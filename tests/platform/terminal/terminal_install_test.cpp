@@ -26,8 +26,10 @@ TEST(TerminalInstall, InstallsTheProgramAndItsManualPage) {
   EXPECT_EQ(access(program.c_str(), X_OK), 0) << program;
   std::ifstream page(prefix + "/share/man/man6/orthix.6");
   ASSERT_TRUE(page.good());
+  // The page's first line after its comments (the licence header) is its title.
   std::string first_line;
-  std::getline(page, first_line);
+  while (std::getline(page, first_line) && first_line.starts_with(".\\\"")) {
+  }
   EXPECT_TRUE(first_line.starts_with(".TH ORTHIX 6")) << first_line;
   std::filesystem::remove_all(prefix);
 }
