@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -43,6 +44,8 @@ struct GrowCase {
   std::pair<int, int> start;  // rows, columns
   std::string request;        // what the program asks for
   std::pair<int, int> grown;
+  // A case prints as its name, not its bytes.
+  friend void PrintTo(const GrowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TerminalThatGrows : public ::testing::TestWithParam<GrowCase> {};

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct BlinkCase {
   const char* what;
   const char* typed;     // from the title
   double phase_seconds;  // the PC's: VGA frames at 70 a second
+  // A case prints as its name, not its bytes.
+  friend void PrintTo(const BlinkCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WindowBlink : public ::testing::TestWithParam<BlinkCase> {};

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct FullScreenKey {
   const char* name;
   const char* key;                     // X keysym
   std::vector<std::string> modifiers;  // held around it
+  // A case prints as its name, not its bytes.
+  friend void PrintTo(const FullScreenKey& c, std::ostream* os) { *os << c.name; }
 };
 
 class WindowFullScreen : public ::testing::TestWithParam<FullScreenKey> {};
