@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # make          - install what is missing and build the program, build/orthix
 # make run      - install what is missing, build, and start ORTHIX
 # make test     - the same set-up (with the test packages), then build and run the whole test suite

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // ORTHIX: the command line read, then an answer that ends at once or the
 // drill on this machine's terminal, speaker, printer and history.
 #include <cstdio>

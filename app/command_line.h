@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What the command line asks for: the drill (with the built-in list, an own
 // word file or the words to review; its words shown, said as well, or only
 // said; for a learner, with starting settings), or one of the answers that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What `orthix --history` prints: a learner's latest sessions newest first, a
 // bar chart of the last 20, the review's schedule and the ten most missed
 // words; and `--history --csv`, every answer as one CSV row for a

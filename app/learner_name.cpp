@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The learner's name rule (see learner_name.h). Letters are the Unicode
 // Alphabetic characters, whatever the locale: the C library's C.UTF-8
 // classification.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Who is practising: a learner's name as `--learner NAME` gives it, 1 to 40
 // characters of letters of any alphabet, digits, blanks, '.', '_' and '-',
 // neither beginning nor ending with a blank.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Naming a word file by as much of its path as it takes (see list_names.h).
 #include "app/list_names.h"
 

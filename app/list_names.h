@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // How the history names a word file: by its file name, or by as much of its
 // path as tells it from another list of the same file name.
 #pragma once

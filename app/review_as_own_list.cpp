@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The words to review as an own list (see review_as_own_list.h).
 #include "app/review_as_own_list.h"
 

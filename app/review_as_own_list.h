@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The list `orthix --review` drills: the learner's words that are due, as an
 // own word list asked in their order and then drawn by the rules of --words.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The whole program: the title once, then the start-over point and the main
 // menu with its dispatch, and the one way out through the closing notice.
 #include "app/run_program.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The whole program: the title, the start-over point, the main menu and its
 // dispatch, and the way out through the closing notice.
 #pragma once

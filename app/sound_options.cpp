@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The sound menu: switches every tone of the program on or off. Switching on
 // ends with a rising scale, played whatever the switch said before.
 #include "app/sound_options.h"

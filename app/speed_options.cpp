@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The speed prompt, written over the main menu screen: how long each word of
 // a drill stays visible, from 1 (shortest) to 100 (longest).
 #include "app/speed_options.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Reading the word file (see word_file.h): at most one byte more than the
 // largest file accepted is read, so a huge file costs nothing.
 #include "app/word_file.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Reading the user's word file from disk into an own word list, or the one
 // line that says why it cannot be used.
 #pragma once

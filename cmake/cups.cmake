@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # The libcups headers for the printer backend of orthix_print, with the
 # compile flags that cups-config reports for this machine. The library itself
 # is opened when the printer is first looked up, so it is not linked.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # The layers of cmake/layers.txt as libraries: orthix_<name> from the .cpp
 # files of its folder, linked to the layers it uses. Each also gets a link
 # check, built with the program: an executable of every object of the layer

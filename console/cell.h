@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // One character cell of the text screen: a code-page-437 character code and a
 // PC attribute byte (bits 0-3 foreground, 4-6 background, 7 blink).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The console's keyboard, clock, pauses, speaker timing and printer glue:
 // every wait shows the picture first and stores keys pressed meanwhile.
 #include "console/console.h"
@@ -59,8 +61,7 @@ std::optional<KeyPress> Console::poll_key() {
     Picture shown = present();
     const double now = host_.now();
     const bool unchanged = idle_picture_ && *idle_picture_ == shown;
-    const double rest_end = unchanged ? (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod
-                                      : now + kPollRestSeconds;
+    const double rest_end = unchanged ? host_.next_own_change(now) : now + kPollRestSeconds;
     if (auto k = host_.read_key(rest_end)) {
       store_key(*k);
       idle_picture_.reset();

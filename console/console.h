@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The Console: the single interface through which every screen writes text,
 // reads keys, sounds tones, reads the clock, draws random numbers and prints.
 // The screen, the type-ahead buffer, the speaker's timing and the printer
@@ -29,8 +31,8 @@ inline constexpr double kTicksPerSecond = 18.2;
 // comes meanwhile ends the rest at once, so this costs no key latency. A
 // poll that finds no key while the picture is still the one the previous
 // unanswered poll showed rests longer: nothing it shows can change before a
-// key comes, so it rests until a key or the next blink phase (a multiple of
-// kBlinkHalfPeriod on the host's clock), when the host wakes anyway.
+// key comes, so it rests until a key or the next blink phase (the host's
+// next_own_change), when the host wakes anyway.
 inline constexpr double kPollRestSeconds = 0.010;
 
 class Console {

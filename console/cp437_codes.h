@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Named code-page-437 codes that several screens draw with. Texts hold these
 // as bytes; only the terminal host turns them into glyphs.
 #pragma once

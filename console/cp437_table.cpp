@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The code-page-437 character set as this program draws it: one glyph for each
 // of the 256 codes, and the code a Unicode character of the upper half stands for.
 #include "console/cp437_table.h"

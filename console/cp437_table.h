@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The code-page-437 character set: the glyph every code 0-255 shows on the PC
 // screen, and the code a Unicode character of the upper half stands for.
 // Pure data; the renderer, the key decoder and the fixed screens' line

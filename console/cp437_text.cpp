@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Code-page-437 texts as UTF-8 (see cp437_text.h), through the one table.
 #include "console/cp437_text.h"
 

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The one narrow interface through which the console reaches the world:
 // the picture, key presses, the clocks, the speaker, the voice and the
 // printer.
 // A real terminal host and a headless host on virtual time implement it.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -37,6 +40,11 @@ class Host {
   virtual std::optional<KeyPress> read_key(double deadline) = 0;
   // Seconds on a monotonic clock.
   virtual double now() = 0;
+  // The next moment after now that what the host shows changes by itself
+  // (the blink's next phase), when it wakes anyway: an unanswered poll of
+  // the keyboard rests until then. The terminal's blink: every
+  // kBlinkHalfPeriod.
+  virtual double next_own_change(double now) { return (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod; }
   virtual TimeOfDay time_of_day() = 0;
 
   // The speaker that sounds the tones the console times.

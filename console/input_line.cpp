@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Console::input_line: the prompt, the line editor echoed at the print
 // position, and the one item the entry must be ("Redo from start" otherwise).
 #include <functional>

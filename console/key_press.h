@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // One key press as the PC keyboard reports it: a character code 1-255, or
 // code 0 with the scan code of a key that has no character.
 #pragma once

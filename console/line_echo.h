@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Where the line being edited stands on the screen: from the print position
 // where it began, onto as many further rows as it needs by the screen rules
 // (a row that does not exist yet comes from a line end, which scrolls at the

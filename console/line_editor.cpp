@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The line editor's keys: two tables say what each key does (one for the
 // character codes below 32, one for the scan codes of keys without a
 // character); the operations follow.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The line editor of input_line as pure state: the line being typed, the
 // cursor within it, overwrite or insert mode, and what every key does to them.
 // It draws nothing; input_line echoes its line and rings the bell it asks for.

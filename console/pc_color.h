@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The 16 colours of the PC text screen by their numbers, and the blink bit a
 // foreground may carry. A background takes 0-7 (8-15 show as the number less 8).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What the display shows at one moment: a copy of the visible page's cells at
 // the current width and the hardware cursor. Handed to the host to present;
 // two pictures are equal when the display would show the same.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The writes of a print line, the same on the screen and on the printer: the
 // fit rule, a text and its line end, a number, the print zones and tab_to.
 // A device gives its column, its width, one character and its own line end

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The print-zone and tab rules that the screen and the printer line share:
 // from a column and a line width, whether the line ends first and how many
 // blanks follow. Each caller carries the move out its own way.

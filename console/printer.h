@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The printer the console prints to: the first parallel port's status byte
 // and each printout, whole, once it has ended. The host hands out the one it
 // carries: the port, a print spooler, none, or a recording one.

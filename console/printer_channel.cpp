@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The printer line: the screen's fit rule, zones and tabs on 80 columns, with
 // CR LF sent at once after the 80th character instead of a pending wrap.
 #include "console/printer_channel.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The printer channel: the screen's placement rules on an 80-column line with
 // its own column, CR LF line ends and no pending wrap. It keeps the whole
 // printout; the console hands it to the host's printer when it ends.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The text screen's placement rules: where every write puts its cells and
 // where it leaves the print position.
 #include "console/screen.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The PC colour text screen: two pages at a width of 80 or 40 columns, the
 // current colours, the cursor, and the placement rules every screen relies on
 // (print position, pending wrap, fit rule, print zones, the scrolling area of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The one rule for printing text that came from outside the program (a file
 // name, a voice name, a list name, a word, a typed answer): what a terminal
 // would act on instead of showing (control characters, bytes that are not

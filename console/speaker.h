@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The speaker the console times its tones for. The host hands out the one it
 // carries: a sound device, a silent one, or a recording one on virtual time.
 #pragma once

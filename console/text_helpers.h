@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The number and text helpers that several screens share: rounding, reading
 // a typed number, the print-number format and ASCII case changes.
 #pragma once

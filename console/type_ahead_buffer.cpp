@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The type-ahead buffer's limit: a full buffer refuses the key.
 #include "console/type_ahead_buffer.h"
 

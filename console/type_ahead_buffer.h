@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The keyboard's type-ahead buffer: key presses in the order pressed. It holds
 // up to kCapacity keys; a press beyond that is refused (the caller rings the
 // bell, as a full PC keyboard buffer does) rather than lost unnoticed.

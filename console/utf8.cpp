@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // One UTF-8 character: the lead byte says how many bytes follow, and each
 // continuation byte must lie in the range that keeps the form the shortest
 // one and the value a Unicode scalar.

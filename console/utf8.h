@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Reading one UTF-8 character from the start of a byte string: complete,
 // cut short (more bytes may finish it) or malformed, with how many bytes
 // it covers. Strict: no over-long forms, no surrogates, nothing beyond

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The voice that says the drill's words aloud. The host hands out the one it
 // carries: eSpeak NG through the sound device, none at all, or a recording
 // one on virtual time.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The screen after a right answer: eight colour passes of "Very good!", each
 // with five falling tones (or counted pauses with the sound off), then the
 // legend and its key.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // One drill session: the count prompt with its quit question and maximum
 // warning, the announcement and waits, the loading of the word table, and one
 // pass per word (flash, pause, placeholders, entry, judging, feedback).

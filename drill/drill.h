@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The spelling drill of one run: made once from what lasts the run (the
 // console, where the words come from, where the judged answers go, whether
 // the words are heard); each session then takes only what changes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What both feedback screens share: the cyan frame they open with and the
 // legend and key they close with.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The screen after a wrong answer: the right word seven times over falling
 // tones, the low buzz, the bee and the legend with its key.
 #include "drill/incorrect_feedback.h"

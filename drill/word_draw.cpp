@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Choosing the word of each pass (see word_draw.h).
 #include "drill/word_draw.h"
 

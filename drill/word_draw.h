@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Choosing the word of each pass: a random slot of the built-in table, or the
 // next word of the own list's shuffled round.
 #pragma once

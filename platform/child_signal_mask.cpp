@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The ordinary signal mask for the processes the program starts: a fork
 // handler for fork(), and a window with no signal blocked for the library
 // calls that start a command through posix_spawn().

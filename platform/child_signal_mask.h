@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Processes the program starts (a sound device piping into a command, for one)
 // run with the ordinary signal mask, not with the signals the terminal host
 // keeps blocked outside its wait.

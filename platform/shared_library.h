@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A shared library opened at first need (dlopen) rather than linked: until a
 // backend asks for it, the program maps none of it. A library that is missing,
 // or lacks an entry point, is reported as not there; the caller then runs

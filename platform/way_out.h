@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The way out's one deadline. Once the program's last key or ending signal
 // has come, every wait before the process ends (the sound playing out, the
 // history's last answers) takes what is left of one deadline, and an ending

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A judged answer as the history keeps it (see answer_log.h).
 #include "record/answer_log.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Where a drill session's judged answers go as they are judged: a lasting
 // history, nothing at all (--no-history), or a test's recording double.
 #pragma once

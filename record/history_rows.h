@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The lasting history as it is read back: every session and every answer,
 // in the order they were kept. Texts are UTF-8; moments are milliseconds
 // since 1970 (UTC).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What the history shows of one learner (`--history`) and of every learner
 // (`--learners`): the latest sessions with their scores, the schedule's
 // counts and the most missed words; made by the history's reader from what

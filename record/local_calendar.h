@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Calendar days in the local time zone (TZ, as the C library reads it), and
 // a day written out in English for the program's own lines.
 #pragma once

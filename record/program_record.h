@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The program's whole record, split by how long each part lives: the word
 // source and whether the words are heard for the whole run, the settings and
 // the last session's record until the next start over; the settings every

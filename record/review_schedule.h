@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The review's schedule of one word for one learner: a word enters it at its
 // first miss, in box 1, and climbs a box with each right answer given when it
 // is due; box 1 is due at once, box 2 one calendar day after the answer that

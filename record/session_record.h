@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What one drill session produces: the count asked, the score and the missed
 // words. Kept until the next start over, so the results screen and the
 // reports can read it.

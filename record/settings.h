@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The settings that last until the next start over: how long a word stays in
 // view and whether the tones sound.
 #pragma once

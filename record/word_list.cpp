@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built-in list of 400 words, held as the 40 lines the program stores
 // (each line one text of comma-separated words after one leading blank), and
 // read one word at a time from the read position.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Reading a word file: UTF-8 text, one word or short phrase a line, turned
 // into the code-page-437 texts the screens and the printer show. A pure
 // function over the file's bytes; the caller reads the file.

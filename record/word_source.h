@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Where a run's words come from: the built-in list, or the user's own list
 // (a word file) with the shuffled round that is being asked. Lives for the
 // whole run, so a round goes on from one session to the next.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Where one word stands for one learner, from every answer to it: its place
 // in the review's schedule, how often it was missed and spelled right, and
 // the last misspelling typed.

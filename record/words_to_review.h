@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The words a review asks on a given day: those of the schedule that are due,
 // most overdue first, then the lowest box, whatever list they came from; and,
 // when none is due, when the next ones are.

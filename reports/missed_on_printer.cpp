@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The missed-word report on the printer: a first screen asks for a ready
 // printer, its status is tested once, and the 59-line report goes out as one
 // printout. Not ready, or a printout the printer did not take, offers to

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The score and the first 50 missed words on one 80-column screen, three to
 // a row in fixed 14-column zones, until a key is pressed.
 #include "reports/missed_on_screen.h"

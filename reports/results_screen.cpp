@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The score after a session on an 80-column screen, and the after-session
 // menu that prints or lists the missed words, starts over or quits.
 #include "reports/results_screen.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The heading both missed-word reports open with: the score, the count and
 // the line that introduces the words, each at its tab column.
 #pragma once

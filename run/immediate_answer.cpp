@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The usage text, the version, the built-in list, the history's report and
 // the voices, each made whole before anything is written.
 #include "run/immediate_answer.h"

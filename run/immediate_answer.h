@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The answers that end the program at once, without the terminal: --help,
 // --version, --print-words, --history (with --csv), --learners and --voices.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The run's learner and day (see learner_and_day.h).
 #include "run/learner_and_day.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The order of the real run: signals before threads, the voice before the
 // terminal (a voice that cannot speak is a line on the ordinary screen),
 // and at the way out the speech before the tones' drain, the terminal's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The real run: this machine's speaker, voice, printer and history, opened
 // once before the terminal is touched, the terminal host over them, and the
 // way out that finishes each once, in that order.

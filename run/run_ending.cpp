@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // An answer goes to standard output, checked: a full disk or a closed pipe
 // is an error, not a silent success. A refusal goes to standard error.
 #include "run/run_ending.h"

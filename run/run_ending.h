@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // How a run ends before or without the drill: the exit status and the one
 // text to show, on standard output for an answer (status 0) and on standard
 // error for a refusal.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // --words reads its file; --review reads the history only when it is asked.
 #include "run/word_choice.h"
 

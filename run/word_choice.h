@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Which words the run drills, decided before the terminal is touched: the
 // built-in list, the --words file, or the words --review finds in the history.
 #pragma once

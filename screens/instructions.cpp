@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The two instruction pages: how a drill session goes, then, unless the user
 // answers N, the disclaimer. Row 25 keeps the main menu's bar wherever the
 // prompts do not cover it; they are written there without a line end, so

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The fixed screens keep their block lettering and rules readable in the
 // source as UTF-8 line-drawing characters; the screen takes code-page-437
 // bytes. This turns the one into the other.

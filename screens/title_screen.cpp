@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The opening screen: two block-lettered banners, the product line and the
 // notice box on page 1, then the "S O F T W A R E" band falling from row 1 to
 // row 14 over copies of it on page 0, and one key.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Adds the licence header (tools/licence-header.sh) to every tracked file that
 # takes one and lacks it: at the top, or after a #! line or an XML
 # declaration. A file that has it is left as it is, so a second run changes

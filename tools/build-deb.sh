@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Builds orthix_<version>_<arch>.deb with dpkg-buildpackage on a copy of the
 # tree (the source tree stays clean), moves it into the build folder, lists it
 # and runs lintian on it, failing on any error or warning.

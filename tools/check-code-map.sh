@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Fails listing every tracked file that CODE-MAP.md has no line for, every line
 # that names a file that is not there, and a layer diagram that is not the one
 # cmake/layers.txt gives (tools/check-layers.sh --diagram).

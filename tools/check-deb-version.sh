@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Fails unless debian/changelog's latest version is the one CMakeLists.txt sets
 # in project(): the package is released with the program's own version.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Fails when a tracked C++ source is not laid out as .clang-format says; one line for each such file.
 set -uo pipefail
 cd "$(dirname "$0")/.."

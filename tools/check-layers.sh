@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Fails on an #include that runs against the layers of cmake/layers.txt, on a system library's
 # headers outside the one platform/ .cpp file that wraps the library, and on the headless test
 # host included by the program. One line a finding; exit status 1 when there is any.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Fails listing every tracked file that takes a licence header
 # (tools/licence-header.sh) and lacks it; tools/add-spdx.sh adds them.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Proves that the build refuses a call into a layer that may not be used: in
 # a scratch copy of the tree, widgets/ is made to call the drill's
 # draw_word_index, and building the widgets' link check must fail on exactly

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # The install test: the built orthix package installed with apt-get into a fresh minimal Debian 12 root, its
 # program and manual page used there, then purged, leaving no file of it behind. Needs root (debootstrap,
 # chroot, mount); skipped with the reason otherwise.

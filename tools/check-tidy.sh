@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # clang-tidy with the committed .clang-tidy on every source file of the
 # program (not the tests or tools), from the build's compile_commands.json.
 # Prints each finding once; exit status 1 when there is any.

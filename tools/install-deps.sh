@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Installs the Debian packages that building ORTHIX needs, when they are
 # missing: with --test also those the test suite needs, with --deb also those
 # that build and check the Debian package. As root it runs apt-get; otherwise
@@ -13,13 +15,15 @@ build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-
 # voices the speech tests synthesise with. man-db: lexgrog and man --warnings
 # on the manual page. xvfb, libx11-dev, libxtst-dev: the window tests' own X
 # server, its pixels read back and keys pressed through XTest;
-# console-setup-linux and unifont: the window's fonts. sqlite3: the shell the
-# history's tests hold a lock and change a file with, write a file as an older
-# ORTHIX did, and the benchmark compares with its CSV export. python3: its csv module
-# reads the history's CSV back as a spreadsheet would.
+# console-setup-linux and unifont: the window's fonts. openbox: a small window
+# manager on that server, which full screen needs (SDL asks the window
+# manager for it). sqlite3: the shell the history's tests hold a lock and
+# change a file with, write a file as an older ORTHIX did, and the benchmark
+# compares with its CSV export. python3: its csv module reads the history's
+# CSV back as a spreadsheet would.
 test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev
   clang-format clang-tidy espeak-ng-data man-db xvfb libx11-dev libxtst-dev libsdl2-2.0-0 console-setup-linux unifont
-  sqlite3 python3)
+  openbox sqlite3 python3)
 # make deb and its install test (tools/check-package.sh). build-essential:
 # dpkg-buildpackage checks for it beside the package's own build packages.
 # licensecheck: the licence of every source file, read as Debian reads it.

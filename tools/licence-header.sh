@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # What the licence header of each tracked file is, for tools/add-spdx.sh and
 # tools/check-licence.sh (sourced by both). A header is two comment lines:
 # the SPDX identifier, and the copyright with the grant in words, which

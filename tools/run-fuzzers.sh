@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Builds the libFuzzer targets with clang and runs each for a bounded time
 # over its seed corpus. Any crash, hang, sanitizer report or broken invariant
 # fails the run. Usage: tools/run-fuzzers.sh [seconds per target]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The pieces several screens draw with: a line at a place, the full-block
 // bars and the double rule.
 #pragma once

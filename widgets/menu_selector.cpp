@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The pop-up numbered menu: a framed box with a drop shadow drawn on page 1
 // over a copy of page 0; arrows and digit keys move the highlight, Enter
 // confirms, and page 0 comes back untouched.

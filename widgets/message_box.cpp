@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The pop-up message box: two short tones, a single-line frame with a drop
 // shadow built on the hidden page 1, one or two centred lines and
 // "(Press A Key)"; the key that closes it comes back.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The pop-up message box: one or two centred lines, "(Press A Key)", and the
 // key that closes it.
 #pragma once

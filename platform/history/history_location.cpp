@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Finding the history's place and opening it safely (see history_location.h).
 #include "platform/history/history_location.h"
 

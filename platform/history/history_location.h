@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Where the history lives: $XDG_STATE_HOME/orthix/history.sqlite, or
 // ~/.local/state/orthix/history.sqlite when that is not set; and the place
 // opened safely. The folder and the file are opened from the state folder

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Reading the history for one learner, or for all, from what the file keeps
 // current: never every row, except to stream the CSV, and then one row at a
 // time. A file older than the learners is read whole and summed up in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The learners' schema step and the schedule kept current (see
 // history_schedule.h). Every value reaches a statement as a bound parameter.
 #include "platform/history/history_schedule.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The history's learners and schedule in SQLite: the schema step that adds
 // them (each session's learner and how its words came, each session's right
 // answers, and per learner and word the standing the review needs), built

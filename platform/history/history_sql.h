@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The history's connection as the files beside sqlite_history.cpp use it:
 // statements prepared, values bound in order, rows stepped through. Only
 // sqlite_history.cpp holds SQLite itself.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The network filesystems by their magic numbers (see network_filesystem.h);
 // the numbers are the kernel's (linux/magic.h and the filesystems' own).
 #include "platform/history/network_filesystem.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Filesystems where SQLite's write-ahead log does not work: its shared
 // memory index needs every program using the file on one machine, which a
 // network filesystem (NFS, SMB/CIFS, sshfs and other FUSE mounts, 9p, Ceph,

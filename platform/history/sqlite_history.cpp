@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The history in SQLite (see sqlite_history.h): the one file with sqlite3.h.
 // The library is opened through SharedLibrary at first need; every value
 // reaches a statement as a bound parameter. Nothing in the file is changed

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The lasting history in SQLite: every judged answer is handed to a writer
 // thread, so the drill never waits for the disk or for another program's
 // lock, and each answer is its own committed transaction, so a session that

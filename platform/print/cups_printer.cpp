@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Printing through the CUPS server. Every request opens its own connection
 // with a time limit, so a stopped or hung server costs a few seconds and an
 // answer of "not ready", never a frozen program. libcups is opened at the

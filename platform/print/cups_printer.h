@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The user's default CUPS destination as the printer: readiness from the
 // server, each printout sent as one plain-text job.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // This machine's printer: the first parallel port, else the default print
 // destination, looked up at every test of its status.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The printer of a machine with no parallel port and no print destination:
 // never ready, nothing printed.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The first parallel port as the printer: the lp driver's status register
 // gives readiness, and the printout is written without blocking so that a
 // printer which stops taking bytes cannot hang the program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Looking the printer up at every status test (see printer_on_demand.h).
 #include "platform/print/printer_on_demand.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The machine's printer, looked up at every status test: a printer or print
 // server that comes up while the program runs is found at the next test, and
 // one that went away is noticed. Nothing is looked up before the first test.

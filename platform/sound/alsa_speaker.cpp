@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Tones and recorded sound through ALSA's default PCM. A player thread turns
 // each tone into square-wave frames and writes them, and writes the samples
 // of recorded sound (spoken words) in their turn; the console has already

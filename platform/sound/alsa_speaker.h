@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The speaker through ALSA's default PCM: the square wave of a PC speaker and
 // recorded sound (spoken words) in one queue, played by a thread of its own
 // so that the program never waits for sound, also not at the way out when

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Spoken words through eSpeak NG (the one file with its headers). eSpeak NG
 // keeps its state in globals and is not thread-safe, so one thread of the
 // process, started with the first voice or list, loads the library and does

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The drill's words spoken by eSpeak NG (libespeak-ng opened when a spoken
 // option is given, not linked) and played through the sound device after the
 // tones already handed to it.

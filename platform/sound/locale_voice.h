@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Which eSpeak NG language the user's locale asks for: de_DE.UTF-8 gives de,
 // pt_BR gives pt-br where there is such a voice and pt otherwise.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The sound device as the real host has it: the PC speaker's tones and, in
 // the same queue, recorded sound (the spoken words).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Opening the sound device at the first sound (see speaker_on_demand.h).
 #include "platform/sound/speaker_on_demand.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The machine's speaker, opened at the first sound: until a tone or a spoken
 // word is wanted the program has no sound device open and libasound is not
 // even loaded.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The terminal session on ncursesw: curses keeps what the terminal shows and
 // sends the fewest bytes it can for the cells painted since the last update;
 // its output is gathered so that each update goes out in one write.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The terminal under ncursesw for as long as the program has it: the
 // terminal type checked before anything is touched, the terminal taken over
 // and given back (for a stop too, and by the crash handlers), its colours and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The crash handlers read only what was stored before they were armed; the
 // armed flag is written last and read first, so a handler never sees half a
 // reset.

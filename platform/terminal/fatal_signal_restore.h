@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The terminal given back when the program crashes: the handlers of the
 // crash signals set the saved terminal modes and write a reset prepared in
 // advance, with async-signal-safe calls only, and then let the same signal

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A memory file (memfd) is put in place of the stream's descriptor with
 // dup2 for as long as writes are gathered; the descriptor itself never
 // changes, so curses goes on writing to the same one.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What curses sends the terminal, gathered in memory and written in one
 // piece at the end of each update. Until the terminal has once been given
 // back and taken again, curses writes out what it holds at every cursor

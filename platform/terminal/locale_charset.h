@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The user's locale as the terminal is drawn and read in it: the character
 // set chosen at the start, whether that set has a character, and, where it
 // is one byte a character (Latin-1 and the like), what each byte from 0x80 up

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The terminal host puts its screen and its input under one wait: a key
 // read sleeps until a key, the Esc delay's end, the next blink or the
 // deadline, whichever comes first (the input's wait takes in the first two,
@@ -14,10 +16,19 @@
 #include "platform/terminal/locale_charset.h"
 
 namespace orthix {
+namespace {
+
+// How long a terminal asked to grow has to do it before the notice that it
+// is too small is shown instead (a terminal that honours it takes a few
+// hundredths of a second).
+constexpr double kGrowWaitSeconds = 0.5;
+
+}  // namespace
 
 TerminalHost::TerminalHost(Speaker& speaker, Printer& printer, Voice& voice)
     : speaker_(speaker), printer_(printer), voice_(voice) {
   screen_.open();
+  if (size_request_.grow(kGrowWaitSeconds)) screen_.resize();
   input_.start([this](const char* name) { return screen_.capability(name); },
                screen_.in_locale_set() ? single_byte_upper_half() : std::nullopt);
 }
@@ -27,6 +38,7 @@ TerminalHost::~TerminalHost() { restore(); }
 void TerminalHost::restore() {
   show_deferred();
   screen_.restore();
+  size_request_.put_back();
 }
 
 void TerminalHost::present(const Picture& picture) {

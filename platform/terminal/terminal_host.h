@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The real host: the PC picture drawn in the user's terminal, keys read from
 // it, the bell, the clocks, and the real speaker and printer it carries.
 // Takes the terminal over on construction and gives it back as it found it
@@ -14,6 +16,7 @@
 #include "platform/terminal/monotonic_clock.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_screen.h"
+#include "platform/terminal/terminal_size_request.h"
 
 namespace orthix {
 
@@ -28,15 +31,17 @@ class TerminalHost : public Host {
     take_crash_signals();
   }
 
-  // Takes over the terminal on standard input and output. Throws
-  // std::runtime_error when the terminal type is unknown.
+  // Takes over the terminal on standard input and output, asking one
+  // smaller than the PC screen to grow first. Throws std::runtime_error
+  // when the terminal type is unknown.
   TerminalHost(Speaker& speaker, Printer& printer, Voice& voice);
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
 
   // Gives the terminal back: line mode and echo, the cursor visible in its
-  // default style, the normal screen. Safe to call more than once.
+  // default style, the normal screen, the size it had. Safe to call more
+  // than once.
   void restore();
 
   void present(const Picture& picture) override;
@@ -64,6 +69,7 @@ class TerminalHost : public Host {
 
   MonotonicClock clock_;
   TerminalScreen screen_;
+  TerminalSizeRequest size_request_;
   TerminalInput input_{clock_};
   Speaker& speaker_;
   Printer& printer_;

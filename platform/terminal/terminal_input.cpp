@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Keys are read from the terminal with ppoll() and decoded here, so the Esc
 // delay, resizes and signals are all under one wait.
 #include "platform/terminal/terminal_input.h"

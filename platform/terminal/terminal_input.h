@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The input side of the terminal host: the bytes the terminal sends, held
 // until they make a key (an Esc alone waits kEscapeDelay for the rest of a
 // sequence), decoded into PC key presses; and the host's signals, which are

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Frames are composed from the picture and only the runs of cells that
 // changed are painted; a blink phase looks at the blinking cells alone.
 #include "platform/terminal/terminal_screen.h"

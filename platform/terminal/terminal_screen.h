@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The output side of the terminal host: each PC picture drawn as a frame on
 // the curses session, only the runs of cells that changed painted, and the
 // blinking cells kept blinking.

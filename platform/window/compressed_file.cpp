@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // zlib's gzread passes a file that is not gzip data through as it is, so
 // one reader serves both.
 #include "platform/window/compressed_file.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Where the 720 x 400 picture goes in a window of any size: the largest
 // rectangle of a PC monitor's 4:3 shape that fits, centred, black around it,
 // and the picture scaled into it pixel by pixel (each window pixel takes the
@@ -6,6 +8,8 @@
 
 #include <cstdint>
 #include <vector>
+
+#include "platform/window/pixel_rows.h"
 
 namespace orthix {
 
@@ -26,5 +30,13 @@ PixelRect letterbox(int window_width, int window_height);
 // the rectangle: pixel (x, y) is the picture's pixel under its centre.
 std::vector<std::uint8_t> scale_nearest(const std::vector<std::uint8_t>& picture, int picture_width, int picture_height,
                                         int width, int height);
+
+// The rows of the scaled picture (height rows) that show any of the
+// picture's rows given (of picture_height).
+PixelRows scaled_rows(PixelRows picture_rows, int picture_height, int height);
+// Those rows only, scaled into out (width x height, as scale_nearest makes
+// it); the others are left as they are.
+void scale_nearest_rows(const std::vector<std::uint8_t>& picture, int picture_width, int picture_height, int width,
+                        int height, PixelRows rows, std::vector<std::uint8_t>& out);
 
 }  // namespace orthix

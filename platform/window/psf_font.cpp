@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // PSF1: a 4-byte header (magic 36 04, mode, glyph height), 256 or 512 glyphs
 // 8 pixels wide, then, when the mode says so, the Unicode table as 16-bit
 // little-endian values. PSF2: a 32-byte header of little-endian words, the

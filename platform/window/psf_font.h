@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A console font in the PC Screen Font format (PSF1 or PSF2, as the Linux
 // console and console-setup ship them): fixed-size bitmap glyphs and the
 // Unicode table that says which characters each one draws. Pure: reads the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Codes 0, 32 and 255 look blank on the PC: they are left without a pixel
 // rather than looked up, as a font's space may not be blank in every cell.
 #include "platform/window/text_mode_font.h"

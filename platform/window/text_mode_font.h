@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The 256 glyphs of code page 437 as the window draws them, 8 x 16 pixels
 // each: taken from a VGA console font by the characters its Unicode table
 // names, and from GNU Unifont for any the console font lacks. Lives the

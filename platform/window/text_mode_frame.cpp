@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The ninth pixel column of a cell is the background, except for the line
 // drawing codes 192-223, whose eighth column carries on into it so that
 // horizontal rules and frames join from cell to cell. The cursor's shape is
@@ -96,6 +98,29 @@ void render_text_mode(const Picture& picture, const TextModeFont& font, BlinkPha
   const int columns = picture.width == 40 ? 40 : 80;
   for (int row = 1; row <= kRows; ++row)
     for (int column = 1; column <= columns; ++column) draw_cell(picture, font, phases, row, column, frame);
+}
+
+PixelRows redraw_blinking(const Picture& picture, const TextModeFont& font, BlinkPhases phases, TextModeFrame& frame) {
+  if (frame.size() != static_cast<std::size_t>(kFrameWidth) * kFrameHeight) {
+    render_text_mode(picture, font, phases, frame);
+    return PixelRows{0, kFrameHeight - 1};
+  }
+  const int columns = picture.width == 40 ? 40 : 80;
+  const bool cursor = cursor_on_screen(picture);
+  PixelRows rows;
+  for (int row = 1; row <= kRows; ++row) {
+    bool drawn = false;
+    for (int column = 1; column <= columns; ++column) {
+      const bool cursor_here = cursor && row == picture.cursor_row && column == picture.cursor_column;
+      if (!cursor_here && !picture.cell(row, column).blink()) continue;
+      draw_cell(picture, font, phases, row, column, frame);
+      drawn = true;
+    }
+    if (!drawn) continue;
+    if (rows.empty()) rows.first = (row - 1) * kCellHeight;
+    rows.last = row * kCellHeight - 1;
+  }
+  return rows;
 }
 
 }  // namespace orthix

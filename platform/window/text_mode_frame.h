@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The picture as the PC's colour text mode put it on the monitor: 720 x 400
 // pixels, each one of the 16 colours (its number), 9 x 16 pixels a cell at
 // 80 columns and 18 x 16 at 40. Pure: the window shows what this returns,
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "console/picture.h"
+#include "platform/window/pixel_rows.h"
 #include "platform/window/text_mode_font.h"
 
 namespace orthix {
@@ -40,5 +43,10 @@ using TextModeFrame = std::vector<std::uint8_t>;
 
 // Draws the picture into frame (resized to fit).
 void render_text_mode(const Picture& picture, const TextModeFont& font, BlinkPhases phases, TextModeFrame& frame);
+
+// The same picture, already in frame in any phases, drawn in these: only
+// the cells the blink can change (the blinking ones and the cursor's) are
+// drawn again. Returns the frame's pixel rows they stand in.
+PixelRows redraw_blinking(const Picture& picture, const TextModeFont& font, BlinkPhases phases, TextModeFrame& frame);
 
 }  // namespace orthix

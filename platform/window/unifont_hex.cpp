@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Lines are looked at one by one; the code point is read first, so the
 // bitmap of a character nobody asked for is never decoded.
 #include "platform/window/unifont_hex.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // GNU Unifont's .hex format: one glyph a line, "XXXX:" and the bitmap in hex
 // digits (32 for a glyph 8 pixels wide, 64 for one 16 wide; 16 rows).
 // Pure: only the characters asked for are decoded, and a damaged line is

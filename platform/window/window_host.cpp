@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // SDL2 is opened here and nowhere else, at the first window: its entry
 // points are looked up in libSDL2-2.0.so.0, its header gives their types.
 // The window draws only when what it shows changes (a new picture, a blink
@@ -62,16 +64,9 @@ struct SdlApi {
   decltype(&SDL_SetWindowMinimumSize) set_window_minimum_size = nullptr;
   decltype(&SDL_GetWindowFlags) get_window_flags = nullptr;
   decltype(&SDL_SetWindowFullscreen) set_window_fullscreen = nullptr;
-  decltype(&SDL_CreateRenderer) create_renderer = nullptr;
-  decltype(&SDL_DestroyRenderer) destroy_renderer = nullptr;
-  decltype(&SDL_GetRendererOutputSize) get_renderer_output_size = nullptr;
-  decltype(&SDL_CreateTexture) create_texture = nullptr;
-  decltype(&SDL_DestroyTexture) destroy_texture = nullptr;
-  decltype(&SDL_UpdateTexture) update_texture = nullptr;
-  decltype(&SDL_SetRenderDrawColor) set_render_draw_color = nullptr;
-  decltype(&SDL_RenderClear) render_clear = nullptr;
-  decltype(&SDL_RenderCopy) render_copy = nullptr;
-  decltype(&SDL_RenderPresent) render_present = nullptr;
+  decltype(&SDL_GetWindowSurface) get_window_surface = nullptr;
+  decltype(&SDL_UpdateWindowSurfaceRects) update_window_surface_rects = nullptr;
+  decltype(&SDL_ConvertPixels) convert_pixels = nullptr;
   decltype(&SDL_WaitEventTimeout) wait_event_timeout = nullptr;
   decltype(&SDL_PollEvent) poll_event = nullptr;
   decltype(&SDL_PushEvent) push_event = nullptr;
@@ -87,13 +82,10 @@ struct SdlApi {
         std::pair{&destroy_window, "SDL_DestroyWindow"},
         std::pair{&set_window_minimum_size, "SDL_SetWindowMinimumSize"},
         std::pair{&get_window_flags, "SDL_GetWindowFlags"},
-        std::pair{&set_window_fullscreen, "SDL_SetWindowFullscreen"}, std::pair{&create_renderer, "SDL_CreateRenderer"},
-        std::pair{&destroy_renderer, "SDL_DestroyRenderer"},
-        std::pair{&get_renderer_output_size, "SDL_GetRendererOutputSize"},
-        std::pair{&create_texture, "SDL_CreateTexture"}, std::pair{&destroy_texture, "SDL_DestroyTexture"},
-        std::pair{&update_texture, "SDL_UpdateTexture"}, std::pair{&set_render_draw_color, "SDL_SetRenderDrawColor"},
-        std::pair{&render_clear, "SDL_RenderClear"}, std::pair{&render_copy, "SDL_RenderCopy"},
-        std::pair{&render_present, "SDL_RenderPresent"}, std::pair{&wait_event_timeout, "SDL_WaitEventTimeout"},
+        std::pair{&set_window_fullscreen, "SDL_SetWindowFullscreen"},
+        std::pair{&get_window_surface, "SDL_GetWindowSurface"},
+        std::pair{&update_window_surface_rects, "SDL_UpdateWindowSurfaceRects"},
+        std::pair{&convert_pixels, "SDL_ConvertPixels"}, std::pair{&wait_event_timeout, "SDL_WaitEventTimeout"},
         std::pair{&poll_event, "SDL_PollEvent"}, std::pair{&push_event, "SDL_PushEvent"},
         std::pair{&register_events, "SDL_RegisterEvents"}, std::pair{&start_text_input, "SDL_StartTextInput"});
   }
@@ -148,9 +140,6 @@ struct WindowHost::Window {
   SdlApi sdl;
   bool sdl_started = false;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  PixelRect texture_rect{};
   std::uint32_t signal_event = 0;
   TextModeFont font;
   std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
@@ -159,8 +148,11 @@ struct WindowHost::Window {
   bool have_picture = false;
   bool must_draw = true;
   BlinkPhases drawn_phases{};
-  TextModeFrame frame;
-  std::vector<std::uint32_t> argb;
+  TextModeFrame frame;               // the picture as last drawn, 720 x 400
+  std::vector<std::uint8_t> scaled;  // that in the letterbox, at its size
+  std::vector<std::uint32_t> argb;   // the whole window, black around the letterbox
+  int drawn_width = 0;               // the window's size when last drawn
+  int drawn_height = 0;
 
   std::deque<KeyPress> keys;
   bool drop_text = false;  // the last key press was a Ctrl or Alt combination
@@ -178,14 +170,18 @@ struct WindowHost::Window {
     // while the program waits for a child to come back.
     sdl.set_hint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl.set_hint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The picture is drawn into the window's own pixels, which the X server
+    // shows from shared memory: no OpenGL driver (and its threads, woken at
+    // every frame) for a picture of 16 colours that changes a few times a
+    // second.
+    sdl.set_hint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (sdl.init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return sdl_error("no window can be opened");
     sdl_started = true;
     window = sdl.create_window("ORTHIX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth,
                                kFrameWidth * 3 / 4, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) return sdl_error("the window cannot be opened");
     sdl.set_window_minimum_size(window, 320, 240);
-    renderer = sdl.create_renderer(window, -1, 0);
-    if (renderer == nullptr) return sdl_error("the window cannot be drawn in");
+    if (sdl.get_window_surface(window) == nullptr) return sdl_error("the window cannot be drawn in");
     signal_event = sdl.register_events(1);
     if (signal_event == static_cast<std::uint32_t>(-1)) return sdl_error("the window's events");
     sdl.start_text_input();
@@ -212,45 +208,61 @@ struct WindowHost::Window {
       pthread_kill(signal_taker.native_handle(), SIGUSR2);
       signal_taker.join();
     }
-    if (texture != nullptr) sdl.destroy_texture(texture);
-    if (renderer != nullptr) sdl.destroy_renderer(renderer);
-    if (window != nullptr) sdl.destroy_window(window);
-    texture = nullptr;
-    renderer = nullptr;
+    if (window != nullptr) sdl.destroy_window(window);  // and its surface
     window = nullptr;
     if (sdl_started) sdl.quit();
     sdl_started = false;
   }
 
-  // Draws the picture if what the window shows would change.
+  // Draws the picture if what the window shows would change: all of it
+  // after a new picture, a resize or an exposure; for a blink phase only the
+  // rows of the cells the blink changes.
   void draw(double t) {
     if (!have_picture || window == nullptr) return;
     const BlinkPhases phases = blink_phases_at(t);
     if (!must_draw && phases == drawn_phases) return;
-    int width = 0;
-    int height = 0;
-    if (sdl.get_renderer_output_size(renderer, &width, &height) != 0) return;
+    SDL_Surface* surface = sdl.get_window_surface(window);  // made afresh after a resize
+    if (surface == nullptr) return;
+    const int width = surface->w;
+    const int height = surface->h;
     const PixelRect rect = letterbox(width, height);
     if (rect.width <= 0 || rect.height <= 0) return;
-    if (texture == nullptr || rect.width != texture_rect.width || rect.height != texture_rect.height) {
-      if (texture != nullptr) sdl.destroy_texture(texture);
-      texture = sdl.create_texture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.width,
-                                   rect.height);
-      if (texture == nullptr) return;
+    PixelRows rows{0, height - 1};
+    if (must_draw || width != drawn_width || height != drawn_height) {
+      render_text_mode(picture, font, phases, frame);
+      scaled = scale_nearest(frame, kFrameWidth, kFrameHeight, rect.width, rect.height);
+      argb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kPcArgb[0]);
+      colour_rows(rect, PixelRows{0, rect.height - 1}, width);
+    } else {
+      const PixelRows changed = scaled_rows(redraw_blinking(picture, font, phases, frame), kFrameHeight, rect.height);
+      scale_nearest_rows(frame, kFrameWidth, kFrameHeight, rect.width, rect.height, changed, scaled);
+      colour_rows(rect, changed, width);
+      rows = PixelRows{rect.y + changed.first, rect.y + changed.last};
     }
-    texture_rect = rect;
-    render_text_mode(picture, font, phases, frame);
-    const std::vector<std::uint8_t> scaled = scale_nearest(frame, kFrameWidth, kFrameHeight, rect.width, rect.height);
-    argb.resize(scaled.size());
-    std::transform(scaled.begin(), scaled.end(), argb.begin(), [](std::uint8_t c) { return kPcArgb[c & 0x0F]; });
-    sdl.update_texture(texture, nullptr, argb.data(), rect.width * static_cast<int>(sizeof(std::uint32_t)));
-    sdl.set_render_draw_color(renderer, 0, 0, 0, 255);
-    sdl.render_clear(renderer);
-    const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
-    sdl.render_copy(renderer, texture, nullptr, &target);
-    sdl.render_present(renderer);
     drawn_phases = phases;
     must_draw = false;
+    drawn_width = width;
+    drawn_height = height;
+    if (rows.empty()) return;
+    // Into the window's own pixel format, and only those rows shown afresh.
+    const auto first = static_cast<std::size_t>(rows.first);
+    auto* target = static_cast<std::uint8_t*>(surface->pixels) + first * static_cast<std::size_t>(surface->pitch);
+    sdl.convert_pixels(
+        width, rows.count(), SDL_PIXELFORMAT_ARGB8888, argb.data() + first * static_cast<std::size_t>(width),
+        width * static_cast<int>(sizeof(std::uint32_t)), surface->format->format, target, surface->pitch);
+    const SDL_Rect shown{0, rows.first, width, rows.count()};
+    sdl.update_window_surface_rects(window, &shown, 1);
+  }
+
+  // The letterbox's rows given (of its own), from the scaled colour numbers
+  // into the window's pixels.
+  void colour_rows(const PixelRect& rect, PixelRows rows, int width) {
+    for (int y = rows.first; y <= rows.last; ++y) {
+      const std::uint8_t* from = scaled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width);
+      std::uint32_t* to = argb.data() + static_cast<std::size_t>(rect.y + y) * static_cast<std::size_t>(width) +
+                          static_cast<std::size_t>(rect.x);
+      std::transform(from, from + rect.width, to, [](std::uint8_t c) { return kPcArgb[c & 0x0F]; });
+    }
   }
 
   void toggle_full_screen() {
@@ -282,10 +294,6 @@ struct WindowHost::Window {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ProgramExit{kClosedStatus};
         must_draw = true;  // resized, exposed, shown: drawn afresh
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        must_draw = true;
         break;
       case SDL_KEYDOWN: {
         const SDL_Keysym& k = event.key.keysym;
@@ -377,6 +385,10 @@ std::optional<KeyPress> WindowHost::read_key(double deadline) {
 }
 
 double WindowHost::now() { return window_->now(); }
+
+double WindowHost::next_own_change(double now) {
+  return window_->have_picture ? next_blink_change(window_->picture, now) : kForever;
+}
 
 TimeOfDay WindowHost::time_of_day() {
   timespec ts{};

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The host in a window of its own: the PC picture drawn pixel for pixel with
 // SDL2 (opened at first need, so a terminal run never maps it), keys from
 // the window, the clocks, and the real speaker, voice and printer it
@@ -36,6 +38,9 @@ class WindowHost : public Host {
   void present(const Picture& picture) override;
   std::optional<KeyPress> read_key(double deadline) override;
   double now() override;
+  // The window's own blink: the next phase change of what the picture shown
+  // has blinking.
+  double next_own_change(double now) override;
   TimeOfDay time_of_day() override;
   Speaker& speaker() override;
   Voice& voice() override;

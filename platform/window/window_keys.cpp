@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The same PC codes the terminal's key decoder gives for the same keys, so
 // a session in the window and one in a terminal are driven alike.
 #include "platform/window/window_keys.h"

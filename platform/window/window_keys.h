@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What a key pressed in the window means to the program, apart from the
 // characters, which come as text (so dead keys, compose and input methods
 // work): the PC's code 0 and scan code for the keys without a character,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The command line: what each form asks for, and the one line that refuses
 // the rest.
 #include "app/command_line.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A monkey on the keyboard: whole runs of the program driven by random keys,
 // with the record's invariants checked every time the program waits.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What --review makes of the words due: the list in their order, a word that
 // cannot be asked left out; and, with nothing due, why, in one line, for each
 // reason there can be.

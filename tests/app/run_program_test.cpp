@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The whole program on the headless host: the start-over point, the main
 // menu screen, and where every menu choice leads.
 #include "app/run_program.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The sound menu on the headless host: which tones sound in each case, when
 // they sound, and the switch left behind.
 #include "app/sound_options.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The speed prompt on the headless host: what it shows, which entries it
 // takes, and that a refused entry keeps the earlier speed.
 #include "app/speed_options.h"

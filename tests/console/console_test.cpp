@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The console's key reads, timed waits, counted pauses and speaker timing on
 // virtual time.
 #include "console/console.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +82,23 @@ TEST_F(ConsoleTest, PollRestsUntilTheNextBlinkPhaseWhileThePictureStays) {
   EXPECT_NEAR(keys[0].second, 0.3, 1e-9) << "a key ends the rest at once";
   EXPECT_EQ(keys[1].first, 'm');
   EXPECT_NEAR(keys[1].second, 1.0, 1e-9);
+}
+
+// A host whose own picture changes at other moments (a window's blink at the
+// VGA's 16 frames of 70) has the unchanged poll rest until each of them.
+TEST(ConsolePoll, RestsUntilTheHostsOwnNextChange) {
+  struct OwnBlinkHost : HeadlessHost {
+    double next_own_change(double now) override { return (std::floor(now / (16.0 / 70)) + 1) * (16.0 / 70); }
+  };
+  OwnBlinkHost host;
+  Console console{host};
+  host.press_code('k', 0.8);
+  std::vector<double> empty_polls_end;
+  while (!console.poll_key()) empty_polls_end.push_back(host.virtual_now);
+  const std::vector<double> expected = {0.01, 16.0 / 70, 32.0 / 70, 48.0 / 70};
+  ASSERT_EQ(empty_polls_end.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(empty_polls_end[i], expected[i], 1e-9) << i;
+  EXPECT_NEAR(host.virtual_now, 0.8, 1e-9);
 }
 
 TEST_F(ConsoleTest, SleepSecondsLastsItsTicks) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The code-page-437 table: the glyphs the PC shows and the characters of the
 // upper half that stand for codes.
 #include "console/cp437_table.h"

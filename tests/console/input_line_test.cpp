@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // input_line on the headless host: the prompt, the echo and its wrapping, the
 // cursor while editing, the item read from the entry, "Redo from start", the
 // bell, and Ctrl-C.

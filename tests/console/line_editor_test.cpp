@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The line editor's keys on its own: the line, the cursor, the mode and the
 // signals (bell, Enter, Ctrl-C) they leave.
 #include "console/line_editor.h"

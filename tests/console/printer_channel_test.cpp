@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The printer line: CR LF ends, zones, tabs, and no pending wrap.
 #include "console/printer_channel.h"
 

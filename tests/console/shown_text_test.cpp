@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The one rule for printing outside text: what a terminal would act on is
 // shown as \xHH, valid text is kept as it is, a long text shortened in the
 // middle with an ellipsis.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Reading one UTF-8 character: complete, cut short and malformed sequences
 // with the bytes each covers.
 #include "console/utf8.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # Every option that `orthix --help` names is described in the manual page's
 # OPTIONS and named in the README, and the manual names no option the
 # program lacks; the page passes lexgrog and man --warnings without a word.

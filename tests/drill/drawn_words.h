@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What a session should ask, worked out the way the generator and the list
 // are documented: the list's words by number, the slots the generator gives,
 // and the column a word starts at.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The drill as the user reaches it: the whole program on the headless host,
 // from the main menu's "Begin" through a session and back.
 #include <gtest/gtest.h>

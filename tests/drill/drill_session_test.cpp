@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // One drill session driven directly on the headless host: the count prompt,
 // the announcement and waits, the draws, the word's pause, the entry, judging
 // and the way the session ends.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Sessions over an own word list: every word once a round in the order the
 // generator shuffles, rounds that go on from one session to the next, phrases
 // and accented words shown, judged, listed and printed like built-in words.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A headless host that also keeps every picture it was shown, with the
 // virtual moment it was shown, so a test can see what was on view during a
 // pause that no key read interrupts.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Sessions whose words are heard: said as they flash (--say), or said instead
 // of shown (--dictation) and again with F5; the same pictures, waits and
 // tones as a session that only shows them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The window's font readers on arbitrary bytes: a damaged or hostile PSF1 or
 // PSF2 file (cut-off headers, glyph counts and sizes that do not fit, broken
 // Unicode tables) and a damaged Unifont hex file are refused or read within

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The terminal key decoder on arbitrary bytes: invalid UTF-8, one-byte text,
 // cut-off escape sequences, control strings, floods. Every byte is used up,
 // none is read twice, a pause always settles what is pending, and the bytes

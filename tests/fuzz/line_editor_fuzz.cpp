@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The line editor on arbitrary key sequences: alone, and as input_line on
 // the headless host from an arbitrary place on the screen, with or without a
 // caller that takes the keys the editor ignores.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The word file reader on any bytes, with any file name: it never crashes,
 // what it accepts keeps its promises (1 to 13 code-page-437 characters of the
 // allowed kinds, no blank at either end, never two in a row, at most 10,000

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # A CUPS backend that stores every job's bytes, unchanged, as DIR/job-ID,
 # where the device URI is capture:DIR. The file appears (by rename) only when
 # the whole job is in it.

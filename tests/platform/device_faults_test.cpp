@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Devices that fail while the program uses them: a sound device that breaks
 // off in the middle of a tone series, and a printer that goes away in the
 // middle of a report. The program goes on; nothing in memory is lost.

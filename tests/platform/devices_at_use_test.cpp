@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built program's speaker and printer when they are used: nothing of
 // them is loaded before it is needed, a print server that never answers does
 // not hold up the first picture, and a sound device that stopped taking

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // One walk through the whole built program in a real terminal (a pseudo-
 // terminal under libvterm), as a user goes: the title, the menus, both sound
 // boxes, a refused speed, the instructions, a drill of three words at the

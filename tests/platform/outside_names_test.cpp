@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Names from outside printed by the built program: a word file's name, a
 // voice's name, a list's name and a word kept in the history, each with ESC,
 // BEL, CR LF or ten thousand characters. Nothing of them reaches the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built program with an own word file in a real terminal: one of the
 // file's words is flashed; a bad file is refused in one line, with status 2,
 // before the terminal is touched.

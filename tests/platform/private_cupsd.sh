@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # A private CUPS scheduler for the printing tests: everything lives in one
 # folder, it listens only on a Unix socket there (no TCP port, so it meets
 # no other scheduler), and its one queue hands each job to a capture backend

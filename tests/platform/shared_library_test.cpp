@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Opening a library at first need: a real one and its entry points, a missing
 // library, a missing entry point.
 #include "platform/shared_library.h"

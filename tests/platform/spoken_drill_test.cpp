@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The drill's spoken words through the built program, its sound into a WAV
 // file through ALSA's file PCM: with --say the word is heard after the
 // pass's two tones and within its flash; with --dictation it is heard and

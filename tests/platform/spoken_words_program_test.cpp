@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built program with spoken words in a real terminal: a voice that cannot
 // speak and a dictation without a sound device are refused in one line
 // before the terminal is touched; --voices lists the voices; --say without a

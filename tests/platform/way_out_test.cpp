@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The way out against faults outside the program, made real: another
 // program's read lock on a rollback-journal history, a sound sink that never
 // reads with a queue of spoken words, and F5 held down through a sound

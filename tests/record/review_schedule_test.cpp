@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The schedule's rule as a table: sequences of dated answers to one word, in
 // local time with the time zone's offset at each, and the box and due date
 // they leave; midnight, a clock set back and a change of time zone among them.

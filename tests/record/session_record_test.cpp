@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The session's record: a miss is counted and kept in the slot of its number
 // while that is one of the first 50; a right answer adds one to the score.
 #include "record/session_record.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The word file reader: what it accepts and turns into code-page-437 texts,
 // and every refusal with the line and the message the user sees.
 #include "record/word_list_reader.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The review's choice on a day: the words of the schedule that are due, most
 // overdue first, then the lowest box, whatever list they came from; with
 // none due, the day the next ones are and how many.

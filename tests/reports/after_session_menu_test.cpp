@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Where the entries of the after-session menu lead, and that both listings
 // come back to the same results screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Printing the missed words: the first screen, the status test a key starts,
 // and the 59-line report byte for byte.
 #include "reports/missed_on_printer.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The missed words on the screen: the heading, the rule, slots 1-50 in fixed
 // zones three to a row, and the key that ends the listing.
 #include "reports/missed_on_screen.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The fixture of the printing tests: print_missed_words on a headless host
 // whose printer status can change from one test to the next.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Printing while the printer is not ready, or when it refuses the printout:
 // the box offers abort or retry, and a retry tests the printer again only
 // after another key.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Helpers of the report tests: lists of missed words of a chosen size and
 // expected screen rows built from texts at given columns.
 #pragma once

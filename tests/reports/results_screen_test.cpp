@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The results screen after a session, and where the entries of the
 // after-session menu lead.
 #include "reports/results_screen.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A whole run: options changed, a session with two missed words, the
 // printout and the screen listing, then "Start Over" back to a main menu
 // with everything reset.

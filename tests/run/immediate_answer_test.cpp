@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The answers that end at once are whole texts with status 0; the drill
 // itself is no immediate answer.
 #include "run/immediate_answer.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Which words a run drills, decided before the terminal: the file's, the
 // review's from a history given here, or the built-in list; and each way the
 // run ends instead, with its status and its one line.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The closing notice on the headless host: every line at its row, column,
 // length and colour, row 25 left as the screen before drew it, one key.
 #include "screens/closing_notice.h"

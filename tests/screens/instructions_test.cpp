@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The instruction pages on the headless host: layout, line lengths, the
 // More question and row 25 left as the main menu drew it.
 #include "screens/instructions.h"

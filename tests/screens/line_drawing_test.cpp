@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // UTF-8 line drawing to code-page-437 bytes: the strokes and shade the fixed
 // screens draw with, ASCII kept, anything else shown as '?'.
 #include "screens/line_drawing.h"

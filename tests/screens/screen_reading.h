@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Reading the fixed screens back cell by cell: where a run of one colour
 // ends, where the text of a row begins and ends, what the copying texts must
 // not say.

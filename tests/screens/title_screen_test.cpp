@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The title screen on the headless host: the drawn title on page 1, the
 // band's fourteen positions on virtual time and the final picture.
 #include "screens/title_screen.h"

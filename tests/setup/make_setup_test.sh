@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 # make (no target), make run, make test and make deb as a normal user on a system that lacks every package (apt-get, dpkg-query
 # and sudo are stubs on PATH): each prints one line, that line installs all the target needs, then nothing is missing.
 set -euo pipefail

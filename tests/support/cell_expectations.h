@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // One screen cell checked for its character and colours, not blinking: the
 // check the cell-by-cell screen tests share.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The headless host: scripted keys on a virtual clock that every wait moves
 // forward at once.
 #include "tests/support/headless_host.h"

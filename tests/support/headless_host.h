@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A host on virtual time for tests: key presses are scripted with the moment
 // each is pressed, every wait moves the clock forward at once, and tones,
 // spoken words, bells and printouts are recorded with their virtual times.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The one way the headless tests read a row of a page back as text, and the
 // clock tick they measure tones and waits in.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Drives the console (or the whole program) on the headless host and reads
 // cells back: the common fixture of the screen and whole-program tests.
 #pragma once

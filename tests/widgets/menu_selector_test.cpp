@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The pop-up menu on the headless host: its frame, shadow and entry lines
 // read back cell by cell, the key rules, and the screen left as it was.
 #include "widgets/menu_selector.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The message box on the headless host: its frame, shadow, centred lines and
 // prompt read back cell by cell, the opening tones, and the key handed back.
 #include "widgets/message_box.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Measures the built orthix beside a bare C++ ncurses program (the peer built
 // with it), both in a pseudo-terminal under libvterm in one run: start-up to
 // the first picture and resident memory while waiting at the first menu (the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Measures what keeping the history costs: the time from Enter to the judged
 // screen of the built orthix with and without recording (--no-history), side
 // by side in one run, and the database's size per thousand answers; then, on

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Measures the timing of a drill session in the built orthix against its
 // targets in clock ticks (1/18.2 s): the two timed waits of the announcement,
 // the word's counted pause at speed 50, and the correct-answer screen's 40

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Measures the spoken words of the built orthix in a pseudo-terminal: the
 // time from a pass's start (its first tone reaching the sound device) to the
 // word's first speech sample reaching it, and resident memory at that pass's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Measures the built orthix in a pseudo-terminal under libvterm: start-up
 // time and bytes of the first picture, processor use while it waits (title
 // key wait, menu poll loop, line entry), bytes and time from an arrow key to

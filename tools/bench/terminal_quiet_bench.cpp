@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Measures how quietly the built orthix waits and draws, side by side in one
 // run with a bare C and a bare C++ ncurses program showing a menu like it:
 // wake-ups (voluntary, and preemptions apart) and processor use at the open menu, bytes per menu arrow, bytes
@@ -20,67 +22,13 @@
 namespace {
 
 using orthix::bench::median;
+using orthix::bench::Usage;
+using orthix::bench::usage;
+using orthix::bench::wakeups_by_thread;
 using orthix::testing::PtyTerminal;
 
 double seconds_now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Processor seconds and context switches of every thread so far. The
-// voluntary switches are the waits that ended: the program asked to sleep
-// and was woken, which is what a wake-up means. The involuntary ones are
-// preemptions while it ran (on a pty, often the reader of what it has just
-// written taking the processor) and vary with the machine's load.
-struct ThreadUsage {
-  std::string name;
-  long voluntary = 0;
-  long involuntary = 0;
-};
-
-struct Usage {
-  double cpu = 0;
-  long voluntary = 0;
-  long involuntary = 0;
-  std::map<std::string, ThreadUsage> threads;  // by task id
-};
-
-Usage usage(pid_t pid) {
-  Usage u;
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-    std::ifstream schedstat(task.path() / "schedstat");
-    double nanoseconds = 0;
-    if (schedstat >> nanoseconds) u.cpu += nanoseconds / 1e9;
-    ThreadUsage& thread = u.threads[task.path().filename().string()];
-    std::ifstream status(task.path() / "status");
-    for (std::string line; std::getline(status, line);) {
-      const std::string value = line.substr(line.find(':') + 1);
-      if (line.rfind("Name:", 0) == 0) {
-        thread.name = value.substr(value.find_first_not_of(" \t"));
-      } else if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
-        thread.voluntary = std::stol(value);
-      } else if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
-        thread.involuntary = std::stol(value);
-      }
-    }
-    u.voluntary += thread.voluntary;
-    u.involuntary += thread.involuntary;
-  }
-  return u;
-}
-
-// The voluntary wake-ups of each thread between two readings, for the
-// report: "name:count" for every thread that woke.
-std::string wakeups_by_thread(const Usage& before, const Usage& after) {
-  std::string text;
-  for (const auto& [id, thread] : after.threads) {
-    const auto it = before.threads.find(id);
-    const long woke = thread.voluntary - (it == before.threads.end() ? 0 : it->second.voluntary);
-    const long preempted = thread.involuntary - (it == before.threads.end() ? 0 : it->second.involuntary);
-    if (woke == 0 && preempted == 0) continue;
-    text += " " + thread.name + "(" + id + "):" + std::to_string(woke) + "+" + std::to_string(preempted);
-  }
-  return text.empty() ? " none" : text;
 }
 
 // Reads until no byte has come for `quiet` seconds (under the blink's quarter

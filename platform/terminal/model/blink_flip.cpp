@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The blink phase of a composed frame, changed cell by cell.
 #include "platform/terminal/model/blink_flip.h"
 

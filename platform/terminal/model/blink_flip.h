@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Turning a composed frame to the other blink phase in place: only its
 // blinking cells are looked at, not the whole grid. Pure; the terminal
 // screen draws what it returns.

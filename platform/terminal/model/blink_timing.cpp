@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The blink phases, counted in half periods from 0.
 #include "platform/terminal/model/blink_timing.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A frame's cell in the terminal's colours and character set.
 #include "platform/terminal/model/cell_painter.h"
 

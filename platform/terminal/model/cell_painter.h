@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // How a terminal shows one cell of a frame: its colours as the terminal's
 // numbers (or, without colours, the attributes that stand in for them), and
 // its character, or what stands in where the locale's character set lacks

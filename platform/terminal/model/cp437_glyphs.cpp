@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The two terminal columns of a doubled 40-column cell, from the one
 // code-page-437 table.
 #include "platform/terminal/model/cp437_glyphs.h"

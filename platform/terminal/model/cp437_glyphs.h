@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // How a 40-column cell, doubled over two terminal columns, fills each of them
 // with code-page-437 glyphs so that bars and frames stay unbroken.
 #pragma once

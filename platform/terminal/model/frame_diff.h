@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What the terminal must be sent to go from the frame it shows to the next:
 // the runs of cells that changed, so an unchanged cell costs no bytes. Pure;
 // the terminal screen draws the runs.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Key sequences of xterm, VTE, Konsole, kitty, tmux, screen, rxvt and the
 // Linux console, read as ANSI control sequences (ESC [ ... final, ESC O final)
 // and looked up in tables; UTF-8 characters become code-page-437 codes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Turns the bytes a terminal sends for key presses into PC key presses: the
 // character codes and the scan codes of the keys without a character; the
 // control strings a terminal sends as reports are dropped whole. The caller

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The stand-ins for code-page-437 glyphs on terminals without Unicode: one
 // table, from the glyph to its line-drawing letter and its ASCII look-alike.
 #include "platform/terminal/model/legacy_glyphs.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What a code-page-437 glyph becomes on a terminal whose character set has no
 // such character: a letter of the terminal's line-drawing set, or plain ASCII.
 #pragma once

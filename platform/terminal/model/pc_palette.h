@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The 16 colours of the PC text screen and how a terminal shows them: an
 // xterm-256 index from 16-255 (never 0-15, which follow the user's theme) or
 // the nearest of the 8 or 16 ANSI colours.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What a terminal of a given size shows for a PC picture: the 80 x 25 area
 // centred and the rest black, a 40-column cell drawn over two terminal
 // columns, blinking cells in their on or off phase, and a notice instead of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built program's --history --csv read back by Python's csv module, as
 // a spreadsheet import would: every field parses back, and one that would
 // start a formula (=, +, -, @) arrives with a ' before it, as text.

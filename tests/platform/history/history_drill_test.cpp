@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Drill sessions on the headless host recording into a real SQLite file in a
 // temporary XDG_STATE_HOME: exactly the judged answers are kept, also when the
 // session ends with Q; each learner's answers stay theirs; on the days a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The history file when it is not as the program left it: a history of the
 // version before is carried on with every answer; a page damaged in the
 // middle is found before the first write and the file left byte for byte; a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The history made safely, by the built program run as an ordinary user
 // (nobody, through setpriv, when the test runs as root): a link where the
 // file or its folder should be is not followed, another program's database

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built program keeping its history in a real terminal: a session killed
 // midway keeps every answer judged before, two programs at once lose
 // nothing, and a folder it cannot write or a damaged file leave the drill

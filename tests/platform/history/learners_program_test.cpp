@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built program with learners and the review's schedule: two learners'
 // sessions stay apart in --history, --learners and --review; a missed word
 // climbs the boxes on its due days (the program's wall clock moved on by a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Which filesystems the history keeps a rollback journal on: the network
 // and cluster ones, by their magic numbers; every local one keeps the log.
 #include "platform/history/network_filesystem.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Printing on a real CUPS server: a private scheduler with a capture queue as
 // the default destination. A printout arrives as one job, byte for byte; a
 // disabled queue, a frozen server and a stopped one read as not ready.

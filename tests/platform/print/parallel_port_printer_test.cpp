@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The parallel-port printer: how the status register reads as ready, and the
 // printout written to a named pipe standing in for the port, including a
 // reader that stops taking bytes.

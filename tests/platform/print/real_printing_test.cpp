@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The missed-word report of a finished session printed through the program's
 // printer channel on a real CUPS server (a private scheduler with a capture
 // queue): the job holds the 59 report lines byte for byte; a disabled queue,

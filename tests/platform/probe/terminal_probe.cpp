@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A small program on the real terminal host for the pseudo-terminal tests:
 // "keys" shows the count and codes of the keys it reads, "forty" draws a
 // 40-column screen with a bar, a blinking word and a block cursor. Ctrl-Q

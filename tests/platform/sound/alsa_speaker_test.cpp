@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The speaker's real ALSA path: tones played into a WAV file through ALSA's
 // file PCM (configured for this process only), read back sample by sample;
 // and a machine whose default PCM does not open.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // eSpeak NG on its own: a word gives sound of a length that fits its
 // syllables, an unknown voice is refused, the voice follows the locale, and
 // the list of voices. The samples go to a recording sound device.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Recorded sound converted between rates: its length in seconds kept, a
 // straight line staying straight, the ends kept.
 #include "platform/sound/resample.h"

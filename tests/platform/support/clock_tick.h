@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // One tick of the PC timer (18.2 a second), the unit of the program's tone
 // lengths and timed waits, in seconds.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Drilling a one-word file with a history (see history_drill.h).
 #include "tests/platform/support/history_drill.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built program drilling a one-word file with its history in a
 // temporary state folder, driven screen by screen in a real terminal, and
 // what it kept read back.

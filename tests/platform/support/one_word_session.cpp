@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // From the title to the first pass of a one-word session (see one_word_session.h).
 #include "tests/platform/support/one_word_session.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The walk most drill tests of the built program start with: from the title
 // through the main menu's Begin to the first pass of a one-word session.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The private scheduler's process, environment and capture folder.
 #include "tests/platform/support/private_cups_server.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A private CUPS scheduler for the printing tests (see private_cupsd.sh): its
 // own folder, a Unix socket and no TCP port, one capture queue made the
 // default, and libcups of this process pointed at it with no user setting

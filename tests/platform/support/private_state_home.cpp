@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Every platform test process starts with an XDG_STATE_HOME of its own, so no
 // program a test starts ever writes to the history of the user running the
 // tests; tests that look at the history set a folder of their own over it.

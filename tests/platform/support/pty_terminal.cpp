@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The pseudo-terminal harness: forkpty, libvterm, and a poll() loop that
 // feeds the program's output to the emulator while a test waits.
 #include "tests/platform/support/pty_terminal.h"
@@ -62,7 +64,8 @@ struct Callbacks {
 
 }  // namespace
 
-PtyTerminal::PtyTerminal(Options options) : rows_(options.rows), columns_(options.columns) {
+PtyTerminal::PtyTerminal(Options options)
+    : rows_(options.rows), columns_(options.columns), honours_size_requests_(options.honours_size_requests) {
   vt_ = vterm_new(rows_, columns_);
   vterm_set_utf8(vt_, options.utf8 ? 1 : 0);
   screen_ = vterm_obtain_screen(vt_);
@@ -197,9 +200,40 @@ bool PtyTerminal::pump(double max_wait_seconds) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN) return got;
+    if (n < 0 && errno == EAGAIN) break;
     output_ended_ = true;  // EIO: every copy of the terminal's other end is closed
-    return got;
+    break;
+  }
+  if (honours_size_requests_) honour_size_requests();
+  return got;
+}
+
+void PtyTerminal::honour_size_requests() {
+  static constexpr std::string_view kRequest = "\x1b[8;";
+  for (;;) {
+    const std::size_t at = transcript_.find(kRequest, requests_read_to_);
+    if (at == std::string::npos) {
+      // A request may be cut off at the end: looked for again from there.
+      requests_read_to_ = transcript_.size() >= kRequest.size() ? transcript_.size() - kRequest.size() + 1 : 0;
+      return;
+    }
+    std::size_t i = at + kRequest.size();
+    const auto number = [&]() {
+      int n = -1;
+      while (i < transcript_.size() && transcript_[i] >= '0' && transcript_[i] <= '9' && n < 10000)
+        n = std::max(n, 0) * 10 + (transcript_[i++] - '0');
+      return n;
+    };
+    const int rows = number();
+    const bool separated = i < transcript_.size() && transcript_[i] == ';';
+    if (separated) ++i;
+    const int columns = separated ? number() : -1;
+    if (i >= transcript_.size()) {
+      requests_read_to_ = at;  // not all here yet
+      return;
+    }
+    requests_read_to_ = i;
+    if (transcript_[i] == 't' && rows > 0 && columns > 0) resize(rows, columns);
   }
 }
 

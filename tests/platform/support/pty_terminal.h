@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Runs the built orthix in a pseudo-terminal under libvterm, a real terminal
 // emulator, and reads the screen back cell by cell as the user would see it:
 // glyph, colours, blink, cursor. Waits are for conditions with time limits.
@@ -57,6 +59,10 @@ class PtyTerminal {
     // libvterm then shows a byte from 0xA0 up by its low seven bits, not as
     // Latin-1: a test of Latin-1 text reads the bytes the program sent.
     bool utf8 = true;
+    // Whether the terminal honours the window operation that asks for a
+    // size (CSI 8 ; rows ; columns t) by resizing itself, as VTE-based
+    // terminals do; libvterm alone ignores it, as xterm does by default.
+    bool honours_size_requests = false;
   };
 
   explicit PtyTerminal(Options options);
@@ -136,6 +142,8 @@ class PtyTerminal {
  private:
   // Feeds what the program wrote to the emulator; true when anything came.
   bool pump(double max_wait_seconds);
+  // Resizes for each size request the program has written since the last look.
+  void honour_size_requests();
   void reap(bool block);
 
   VTerm* vt_ = nullptr;
@@ -149,6 +157,8 @@ class PtyTerminal {
   std::size_t bytes_received_ = 0;
   bool output_ended_ = false;
   std::string transcript_;
+  bool honours_size_requests_ = false;
+  std::size_t requests_read_to_ = 0;  // where in the transcript the next request is looked for
   Events events_;
 };
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The folder with the null sound configuration and an empty home.
 #include "tests/platform/support/quiet_devices.h"
 

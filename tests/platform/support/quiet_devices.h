@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Surroundings for running the built program in tests without touching the
 // machine's devices: ALSA's default device is a null one (tones are timed,
 // nothing sounds), the print server named does not exist and no printer

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The replay emulator: libvterm reports every cell it changes at once, and
 // each change of a followed row is kept as a copy of the whole row.
 #include "tests/platform/support/screen_history.h"

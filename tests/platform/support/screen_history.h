@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Every state some rows of the terminal went through, replayed from the
 // program's output through a second emulator: for pictures that stand too
 // briefly to be seen between two reads (a word shown for well under a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What the program's screen should look like at a stop of a walk, in PC
 // terms (PC rows, columns and colours), read back from the terminal: on the
 // 40-column screen each PC cell spans two terminal columns, and its glyph

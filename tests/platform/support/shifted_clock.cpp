@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Preloaded into the built program by a test (LD_PRELOAD): the wall clock
 // moved on by SHIFTED_CLOCK_SECONDS, so a test's days pass without waiting.
 // The monotonic clocks the program times its screens with are left alone.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Reading the flashed word off its row, one PC cell over two terminal columns.
 #include "tests/platform/support/shown_word.h"
 

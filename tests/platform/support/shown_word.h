@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The word a drill pass flashes: black letters inside the light grey bar of
 // row 12 on the 40-column screen, read from one state of that row.
 #pragma once

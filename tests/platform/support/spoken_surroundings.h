@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Surroundings for the built program with spoken words: the quiet devices,
 // and ALSA's default device either a WAV file (for reading the sound back)
 // or a card that does not exist (no sound device at all).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A folder of a test's own under the temporary directory, removed with all
 // it holds when the test ends.
 #pragma once

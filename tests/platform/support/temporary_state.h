@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A temporary XDG_STATE_HOME of a test's own, removed at the end: where the
 // history file of the program (or of the headless drill) is made.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Reading back the WAV file that ALSA's file PCM writes: mono 16-bit samples
 // and their rate.
 #pragma once

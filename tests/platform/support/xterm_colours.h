@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The xterm-256 colour numbers a terminal shows the PC colours in, as the
 // terminal tests read them back from libvterm.
 #pragma once

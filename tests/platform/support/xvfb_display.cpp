@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Xvfb picks its own free display number (-displayfd) and says it on a pipe;
 // the window is found by its title among the root's children, its pixels
 // read with XGetImage, keys pressed with XTest.
@@ -18,6 +20,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/platform/support/temporary_folder.h"
+
 extern char** environ;
 
 namespace orthix::testing {
@@ -25,17 +29,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keep_fd) {
+// Standard input and output are /dev/null; keep_fd, when given, becomes
+// descriptor 3; quiet sends standard error to /dev/null as well.
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keep_fd, bool quiet) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  // The server says only which display it took (on descriptor 3); what it
-  // tries on the way there is noise.
-  if (keep_fd >= 0) {
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, keep_fd, 3);
-  }
+  if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (keep_fd >= 0) posix_spawn_file_actions_adddup2(&actions, keep_fd, 3);
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -47,6 +49,35 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(error));
   return pid;
+}
+
+void stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+// The window with the title and mapped, at or under `parent`; 0 when none is.
+Window find_titled(Display* display, Window parent, const std::string& wanted) {
+  Window root = 0, up = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (XQueryTree(display, parent, &root, &up, &children, &count) == 0) return 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    char* title = nullptr;
+    XWindowAttributes a{};
+    if (XFetchName(display, children[i], &title) != 0 && title != nullptr) {
+      const bool ours = wanted == title;
+      XFree(title);
+      if (ours && XGetWindowAttributes(display, children[i], &a) != 0 && a.map_state == IsViewable) {
+        found = children[i];
+      }
+    }
+    if (found == 0) found = find_titled(display, children[i], wanted);
+  }
+  if (children != nullptr) XFree(children);
+  return found;
 }
 
 }  // namespace
@@ -72,12 +103,12 @@ int XvfbDisplay::Program::wait_exit(double seconds) {
   }
 }
 
-XvfbDisplay::XvfbDisplay(int width, int height) {
+XvfbDisplay::XvfbDisplay(int width, int height) : width_(width), height_(height) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe");
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   server_ = spawn({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"},
-                  {"PATH=/usr/bin:/bin"}, fds[1]);
+                  {"PATH=/usr/bin:/bin"}, fds[1], true);
   close(fds[1]);
   std::string said;
   pollfd p{fds[0], POLLIN, 0};
@@ -89,55 +120,82 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
   close(fds[0]);
   if (said.empty()) throw std::runtime_error("Xvfb did not start (install xvfb)");
   number_ = std::stoi(said);
+  // A window looked at may be gone by the time the request arrives (the
+  // program makes and drops windows of its own while it starts): that is an
+  // answer of nothing, not the end of the test process.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   display_ = XOpenDisplay(name().c_str());
   if (display_ == nullptr) throw std::runtime_error("cannot open display " + name());
 }
 
 XvfbDisplay::~XvfbDisplay() {
+  stop(window_manager_);
   if (display_ != nullptr) XCloseDisplay(display_);
-  if (server_ > 0) {
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-  }
+  stop(server_);
 }
 
-XvfbDisplay::Program XvfbDisplay::start(const std::vector<std::string>& arguments,
-                                        std::vector<std::string> environment) const {
-  std::vector<std::string> argv{ORTHIX_BINARY};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  environment.push_back("DISPLAY=" + name());
-  return Program(spawn(argv, environment, -1));
-}
-
-bool XvfbDisplay::wait_for_window(double seconds) {
+bool XvfbDisplay::start_window_manager(double seconds) {
+  // A home of its own, so no user's settings are read and nothing is left.
+  window_manager_home_ = std::make_unique<TemporaryFolder>("orthix-wm");
+  window_manager_ = spawn({"/usr/bin/openbox"},
+                          {"PATH=/usr/bin:/bin", "DISPLAY=" + name(), "HOME=" + window_manager_home_->path().string()},
+                          -1, true);
+  // A window manager that follows the desktop rules says so on the root.
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
   while (Clock::now() < end) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) != 0) {
-      for (unsigned i = 0; i < count; ++i) {
-        char* title = nullptr;
-        XWindowAttributes a{};
-        if (XFetchName(display_, children[i], &title) != 0 && title != nullptr) {
-          const bool ours = std::strcmp(title, "ORTHIX") == 0;
-          XFree(title);
-          if (ours && XGetWindowAttributes(display_, children[i], &a) != 0 && a.map_state == IsViewable) {
-            window_ = children[i];
-          }
-        }
-      }
-      if (children != nullptr) XFree(children);
-    }
-    if (window_ != 0) return true;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool said = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, AnyPropertyType,
+                                         &type, &format, &items, &after, &data) == Success &&
+                      items == 1;
+    if (data != nullptr) XFree(data);
+    if (said) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
 }
 
+XvfbDisplay::Program XvfbDisplay::start(const std::vector<std::string>& arguments,
+                                        std::vector<std::string> environment) const {
+  return start_program(ORTHIX_BINARY, arguments, std::move(environment));
+}
+
+XvfbDisplay::Program XvfbDisplay::start_program(const std::string& program, const std::vector<std::string>& arguments,
+                                                std::vector<std::string> environment) const {
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  environment.push_back("DISPLAY=" + name());
+  return Program(spawn(argv, environment, -1, false));
+}
+
+bool XvfbDisplay::wait_for_window(double seconds, const std::string& title) {
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  title_ = title;
+  for (;;) {
+    window_ = find_titled(display_, DefaultRootWindow(display_), title);
+    if (window_ != 0) return true;
+    if (Clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(seconds > 0.1 ? 20 : 1));
+  }
+}
+
+std::pair<int, int> XvfbDisplay::window_size() {
+  XWindowAttributes a{};
+  if (XGetWindowAttributes(display_, window_, &a) == 0) return {0, 0};
+  return {a.width, a.height};
+}
+
 XvfbDisplay::Image XvfbDisplay::window_image() {
   XWindowAttributes a{};
-  XGetWindowAttributes(display_, window_, &a);
+  // SDL may make its window afresh for the renderer it chose: a window gone
+  // is looked for again by its title.
+  if (XGetWindowAttributes(display_, window_, &a) == 0 || a.map_state != IsViewable) {
+    window_ = find_titled(display_, DefaultRootWindow(display_), title_);
+    if (window_ == 0 || XGetWindowAttributes(display_, window_, &a) == 0) return Image{};
+  }
   Image image;
   XImage* x = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
                         AllPlanes, ZPixmap);
@@ -155,11 +213,11 @@ XvfbDisplay::Image XvfbDisplay::window_image() {
 
 bool XvfbDisplay::wait_for_image(const std::function<bool(const Image&)>& condition, double seconds) {
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-  while (Clock::now() < end) {
+  for (;;) {
     if (condition(window_image())) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (Clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(seconds > 0.1 ? 20 : 1));
   }
-  return false;
 }
 
 void XvfbDisplay::type_key(const std::string& key, const std::vector<std::string>& modifiers) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The terminal failing the program in the middle of a drill: shrunk below
 // 80 x 25 while a word is on the screen and enlarged again, closed while a
 // word is being typed, sending reports and Alt keys into the entries.

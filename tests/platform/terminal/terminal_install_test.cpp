@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // cmake --install puts the program and its manual page where they belong.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,8 +26,10 @@ TEST(TerminalInstall, InstallsTheProgramAndItsManualPage) {
   EXPECT_EQ(access(program.c_str(), X_OK), 0) << program;
   std::ifstream page(prefix + "/share/man/man6/orthix.6");
   ASSERT_TRUE(page.good());
+  // The page's first line after its comments (the licence header) is its title.
   std::string first_line;
-  std::getline(page, first_line);
+  while (std::getline(page, first_line) && first_line.starts_with(".\\\"")) {
+  }
   EXPECT_TRUE(first_line.starts_with(".TH ORTHIX 6")) << first_line;
   std::filesystem::remove_all(prefix);
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Keys typed into a real terminal reach the console as PC key presses: the
 // terminal host's read loop with the decoder, the Esc delay and pastes, run
 // in a pseudo-terminal on a small program that shows what it reads.

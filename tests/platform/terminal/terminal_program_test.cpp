@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built orthix in a pseudo-terminal under libvterm: its first picture,
 // the small-terminal notice and resizes, the terminal given back on every
 // way out, and what it does without a terminal.

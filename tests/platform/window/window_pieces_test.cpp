@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The window's pure pieces: the PSF and Unifont readers on small fonts made
 // here (and damaged ones), the code page's glyphs from Debian's fonts, the
 // text-mode frame (the ninth column, the 40-column mode, the blink, the
@@ -176,6 +178,68 @@ TEST(TextModeFrame, BlinkingCharactersAndTheCursorFollowTheirPhases) {
   EXPECT_NEAR(next_blink_change(p, 0.01), 16.0 / 70, 1e-12);
   p.cell(2, 2) = Cell::make(65, 14, 1, false);
   EXPECT_EQ(next_blink_change(p, 0.01), kForever) << "nothing blinks: no wake-up";
+}
+
+// A blink phase drawn in place over any other equals the frame drawn whole
+// in it, and names the rows of the cells it drew again: the blinking ones'
+// and the cursor's, nothing else.
+TEST(TextModeFrame, ABlinkPhaseRedrawnInPlaceEqualsTheWholeFrame) {
+  Picture p;
+  for (int column = 1; column <= 80; ++column) p.cell(1, column) = Cell::make(65, 7, 1, false);
+  p.cell(5, 10) = Cell::make(66, 14, 1, true);
+  p.cell(7, 70) = Cell::make(67, 12, 0, true);
+  p.cursor_visible = true;
+  p.cursor_row = 9;
+  p.cursor_column = 4;
+  const TextModeFont font = column_font(0xF0);
+  const BlinkPhases all[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  for (const BlinkPhases from : all) {
+    for (const BlinkPhases to : all) {
+      TextModeFrame frame, whole;
+      render_text_mode(p, font, from, frame);
+      const PixelRows rows = redraw_blinking(p, font, to, frame);
+      render_text_mode(p, font, to, whole);
+      EXPECT_EQ(frame, whole) << from.characters_on << from.cursor_on << " to " << to.characters_on << to.cursor_on;
+      EXPECT_EQ(rows, (PixelRows{4 * 16, 9 * 16 - 1})) << "rows 5 to 9 of the picture";
+    }
+  }
+  p.cursor_visible = false;
+  p.cell(5, 10) = Cell::make(66, 14, 1, false);
+  p.cell(7, 70) = Cell::make(67, 12, 0, false);
+  TextModeFrame frame;
+  render_text_mode(p, font, BlinkPhases{}, frame);
+  const TextModeFrame before = frame;
+  EXPECT_TRUE(redraw_blinking(p, font, BlinkPhases{false, false}, frame).empty()) << "nothing blinks";
+  EXPECT_EQ(frame, before);
+}
+
+// Scaling some rows only gives those rows of the whole scaling and leaves
+// the rest; the rows shown by a band of the picture are all that show it.
+TEST(Letterbox, SomeRowsScaledAloneAreThoseOfTheWholePicture) {
+  std::vector<std::uint8_t> picture(720 * 400);
+  for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>((i * 7 + i / 720) % 16);
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{720, 540}, {1440, 1080}, {500, 375}}) {
+    const std::vector<std::uint8_t> whole = scale_nearest(picture, 720, 400, width, height);
+    const PixelRows band{64, 79};
+    const PixelRows rows = scaled_rows(band, 400, height);
+    ASSERT_FALSE(rows.empty());
+    std::vector<std::uint8_t> some(whole.size(), 99);
+    scale_nearest_rows(picture, 720, 400, width, height, rows, some);
+    for (int y = 0; y < height; ++y) {
+      const int source = static_cast<int>((2LL * y + 1) * 400 / (2LL * height));
+      const bool in_band = source >= band.first && source <= band.last;
+      EXPECT_EQ(y >= rows.first && y <= rows.last, in_band) << width << " x " << height << ", row " << y;
+      const auto row = [&](const std::vector<std::uint8_t>& v) {
+        return std::vector<std::uint8_t>(v.begin() + y * width, v.begin() + (y + 1) * width);
+      };
+      if (in_band) {
+        EXPECT_EQ(row(some), row(whole)) << "row " << y;
+      } else {
+        EXPECT_EQ(row(some), std::vector<std::uint8_t>(static_cast<std::size_t>(width), 99)) << "row " << y;
+      }
+    }
+  }
+  EXPECT_TRUE(scaled_rows(PixelRows{}, 400, 540).empty());
 }
 
 TEST(Letterbox, TheLargestCentredFourToThreeRectangle) {

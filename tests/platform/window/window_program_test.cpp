@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The built program in its window on a virtual X display: what the X server
 // shows is, pixel for pixel, the headless host's picture drawn with the same
 // font; keys pressed through XTest drive it; a resized window keeps the 16
@@ -13,84 +15,31 @@
 #include <vector>
 
 #include "console/key_press.h"
-#include "platform/window/letterbox.h"
-#include "platform/window/text_mode_font.h"
-#include "platform/window/text_mode_frame.h"
 #include "tests/platform/support/quiet_devices.h"
+#include "tests/platform/support/window_look.h"
 #include "tests/platform/support/xvfb_display.h"
-#include "tests/support/program_harness.h"
 
 namespace orthix {
 namespace {
 
+using testing::headless_run;
+using testing::kPcRgb;
 using testing::QuietDevices;
+using testing::window_environment;
+using testing::WindowLook;
 using testing::XvfbDisplay;
 
-// clang-format off
-constexpr std::array<std::uint32_t, 16> kPcRgb = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-// clang-format on
-
-const TextModeFont& font() {
-  static const TextModeFont loaded = [] {
-    auto f = load_text_mode_font();
-    if (const auto* problem = std::get_if<std::string>(&f)) throw std::runtime_error(*problem);
-    return std::get<TextModeFont>(f);
-  }();
-  return loaded;
-}
-
-// What a window of the image's size shows for the picture in these phases.
-std::vector<std::uint32_t> expected_pixels(const Picture& picture, BlinkPhases phases, int width, int height) {
-  TextModeFrame frame;
-  render_text_mode(picture, font(), phases, frame);
-  const PixelRect rect = letterbox(width, height);
-  const std::vector<std::uint8_t> scaled = scale_nearest(frame, kFrameWidth, kFrameHeight, rect.width, rect.height);
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  for (int y = 0; y < rect.height; ++y)
-    for (int x = 0; x < rect.width; ++x)
-      out[static_cast<std::size_t>((rect.y + y) * width + rect.x + x)] =
-          kPcRgb[scaled[static_cast<std::size_t>(y * rect.width + x)]];
-  return out;
-}
+// The headless host's picture after these keys.
+Picture headless_picture(const std::vector<KeyPress>& keys) { return headless_run(keys).last; }
 
 // The window shows the picture in one of its blink phases.
-bool shows(const XvfbDisplay::Image& image, const Picture& picture) {
-  if (image.width == 0) return false;
-  for (bool characters : {true, false})
-    for (bool cursor : {true, false})
-      if (image.rgb == expected_pixels(picture, BlinkPhases{characters, cursor}, image.width, image.height))
-        return true;
-  return false;
-}
-
-// The headless host's picture after these keys.
-Picture headless_picture(const std::vector<KeyPress>& keys) {
-  testing::ProgramHarness h;
-  for (const KeyPress& k : keys) h.host.press(k);
-  h.run();
-  return h.host.last_picture;
-}
-
-std::vector<std::string> quiet_environment(const QuietDevices& quiet) {
-  std::vector<std::string> env;
-  for (const auto& [name, value] : quiet.options().environment)
-    if (name != "TERM") env.push_back(name + "=" + value);
-  env.emplace_back("PATH=/usr/bin:/bin");
-  // Under the sanitizers: SDL's video and input drivers (X11, D-Bus) keep
-  // allocations of their own to the end and are unloaded by then, so their
-  // leaks cannot even be named; the program's own are checked in-process.
-  env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
-  return env;
-}
+bool shows(const XvfbDisplay::Image& image, const Picture& picture) { return WindowLook(picture).shown_by(image); }
 
 TEST(WindowProgram, WithoutATerminalTheWindowShowsTheTitleAndTheMenuPixelForPixel) {
   QuietDevices quiet;
   XvfbDisplay x;
   // No --window: standard input and output are no terminal, and a display is there.
-  XvfbDisplay::Program program = x.start({"--no-history"}, quiet_environment(quiet));
+  XvfbDisplay::Program program = x.start({"--no-history"}, window_environment(quiet));
   ASSERT_TRUE(x.wait_for_window(15));
   const Picture title = headless_picture({});
   ASSERT_FALSE(title == Picture{}) << "the title is drawn headless";
@@ -112,7 +61,7 @@ TEST(WindowProgram, WithoutATerminalTheWindowShowsTheTitleAndTheMenuPixelForPixe
 TEST(WindowProgram, AResizedWindowKeepsTheSixteenColoursAndTheFourToThreeShape) {
   QuietDevices quiet;
   XvfbDisplay x;
-  XvfbDisplay::Program program = x.start({"--window", "--no-history"}, quiet_environment(quiet));
+  XvfbDisplay::Program program = x.start({"--window", "--no-history"}, window_environment(quiet));
   ASSERT_TRUE(x.wait_for_window(15));
   x.type_key("space");
   const Picture menu = headless_picture({KeyPress::character(' ')});

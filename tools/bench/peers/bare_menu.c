@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 /* A bare C ncurses program for the benchmarks: a framed menu of five
    entries at rows 10-14 whose highlight (yellow on cyan) moves with the
    arrow keys, letters echoed on row 20, a full redraw on a resize. It sleeps

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The benchmark's peer for memory and start-up: a bare C++ program on
 // ncursesw that takes the terminal, draws one coloured 80 x 25 screen with a
 // prompt, waits for a key and gives the terminal back. Not part of ORTHIX.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A frame turned to the other blink phase in place is the frame composed in
 // that phase, and only the cells that differ are handed back to draw.
 #include "platform/terminal/model/blink_flip.h"

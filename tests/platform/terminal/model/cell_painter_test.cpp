@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A frame's cell as terminals of each colour depth and character set show
 // it: the colour numbers, the attributes that stand in for colours, and the
 // line-drawing letter or ASCII that stands in for a character the locale lacks.

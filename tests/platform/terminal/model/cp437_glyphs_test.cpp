@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A doubled 40-column cell's two terminal columns: bars and frames unbroken.
 #include "platform/terminal/model/cp437_glyphs.h"
 

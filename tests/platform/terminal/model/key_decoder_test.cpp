@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The key decoder on the byte sequences real terminals send.
 #include "platform/terminal/model/key_decoder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The stand-ins a terminal without Unicode gets for code-page-437 glyphs.
 #include "platform/terminal/model/legacy_glyphs.h"
 
