@@ -6,27 +6,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <string_view>
 #include <vector>
 
 #include "app/list_names.h"
 #include "console/shown_text.h"
+#include "record/local_calendar.h"
 
 namespace orthix {
 namespace {
 
 constexpr int kBarCells = 20;  // 100 %, 5 % a cell
 
-std::string local_minute(std::int64_t ms) {
-  const auto seconds = static_cast<std::time_t>(ms / 1000);
-  std::tm t{};
-  localtime_r(&seconds, &t);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &t);
-  return text;
-}
+std::string local_minute(std::int64_t ms) { return local_time_text(ms, "%Y-%m-%d %H:%M"); }
 
 // `value` in decimal, at least `width` digits.
 void append_number(std::string& out, std::int64_t value, int width = 1) {
@@ -42,25 +35,18 @@ void append_number(std::string& out, std::int64_t value, int width = 1) {
   while (n > 0) out += digits[--n];
 }
 
-// A moment in UTC, ISO 8601 with milliseconds. Days since 1970-01-01 to the
-// Gregorian date by H. Hinnant's civil_from_days: the CSV writes a moment a
-// row, faster than through gmtime and strftime.
+// A moment in UTC, ISO 8601 with milliseconds, written digit by digit: the
+// CSV writes a moment a row, faster than through gmtime and strftime.
 void append_utc_moment(std::string& out, std::int64_t ms) {
   const std::int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
   const std::int64_t days = seconds >= 0 ? seconds / 86'400 : -((-seconds + 86'399) / 86'400);
   const std::int64_t of_day = seconds - days * 86'400;
-  const std::int64_t z = days + 719'468;
-  const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
-  const std::int64_t doe = z - era * 146'097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
-  append_number(out, yoe + era * 400 + (month <= 2 ? 1 : 0), 4);
+  const CivilDate date = civil_date(days);
+  append_number(out, date.year, 4);
   out += '-';
-  append_number(out, month, 2);
+  append_number(out, date.month, 2);
   out += '-';
-  append_number(out, doy - (153 * mp + 2) / 5 + 1, 2);
+  append_number(out, date.day, 2);
   out += 'T';
   append_number(out, of_day / 3600, 2);
   out += ':';

@@ -5,22 +5,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 #include "app/learner_name.h"
 #include "console/shown_text.h"
+#include "record/local_calendar.h"
 
 namespace orthix {
 namespace {
 
-std::string local_date(std::int64_t ms) {
-  const auto seconds = static_cast<std::time_t>(ms / 1000);
-  std::tm t{};
-  localtime_r(&seconds, &t);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &t);
-  return text;
-}
+std::string local_date(std::int64_t ms) { return local_time_text(ms, "%Y-%m-%d"); }
 
 // Pads a UTF-8 text to `width` characters.
 std::string padded(const std::string& text, std::size_t width) {

@@ -8,16 +8,8 @@
 #include "record/review_schedule.h"
 
 namespace orthix {
-namespace {
 
-struct CivilDate {
-  std::int64_t year;
-  int month;  // 1-12
-  int day;    // 1-31
-};
-
-// Days since 1970-01-01 to the proleptic Gregorian date (H. Hinnant's
-// civil_from_days).
+// H. Hinnant's civil_from_days.
 CivilDate civil_date(std::int64_t days) {
   const std::int64_t z = days + 719'468;
   const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
@@ -30,7 +22,14 @@ CivilDate civil_date(std::int64_t days) {
   return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
-}  // namespace
+std::string local_time_text(std::int64_t utc_ms, const char* format) {
+  const auto seconds = static_cast<std::time_t>(utc_ms / 1000);
+  std::tm t{};
+  localtime_r(&seconds, &t);
+  char text[64];
+  std::strftime(text, sizeof text, format, &t);
+  return text;
+}
 
 std::int64_t local_calendar_day(std::int64_t utc_ms) {
   const auto seconds = static_cast<std::time_t>(utc_ms / 1000);

@@ -9,6 +9,19 @@
 
 namespace orthix {
 
+struct CivilDate {
+  std::int64_t year;
+  int month;  // 1-12
+  int day;    // 1-31
+};
+
+// Days since 1970-01-01 to the proleptic Gregorian date.
+CivilDate civil_date(std::int64_t days);
+
+// A moment (milliseconds since 1970, UTC) in the local time zone, written by
+// strftime's `format` ("%Y-%m-%d %H:%M").
+std::string local_time_text(std::int64_t utc_ms, const char* format);
+
 // The local calendar day of a moment (milliseconds since 1970, UTC), counted
 // from 1970-01-01, with the local time zone's offset at that moment.
 std::int64_t local_calendar_day(std::int64_t utc_ms);
