@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "console/unicode_rules.h"
+
 namespace orthix {
 
 // The longest entry the listing and the report lay out in their 14-column
@@ -31,7 +33,13 @@ struct WordListProblem {
 // CR LF line ends accepted, blanks around an entry dropped. An entry is 1 to
 // 13 characters of code page 437: letters (ASCII and the accented ones the
 // code page has), apostrophes, hyphens and single blanks between words, and
-// at least one letter.
-std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes);
+// at least one letter. An entry with characters beyond the code page is read
+// by the Unicode rules (asked of `unicode` only then): composed, so a letter
+// written with separate marks is the code page's letter, its characters
+// counted as the learner sees them, and a character the drill cannot show at
+// all (right to left, joining, wide, emoji, control, a mark without a
+// letter) refused by name.
+std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
+                                                                       const UnicodeSource& unicode);
 
 }  // namespace orthix

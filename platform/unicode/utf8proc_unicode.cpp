@@ -30,24 +30,6 @@ struct Utf8proc : EntryPoints {
                                                                                   "utf8proc_grapheme_break_stateful"};
 };
 
-void append_utf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (c >> 18));
-    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // The code points of a UTF-8 text; a byte that begins no character is
 // skipped (the callers hand in checked text).
 template <typename Each>
@@ -69,7 +51,7 @@ class Rules final : public UnicodeRules {
 
   std::string folded(std::string_view utf8) const override {
     std::string folded_text;
-    for_each_code_point(utf8, [&](char32_t c) { append_utf8(folded_text, simple_folding(c)); });
+    for_each_code_point(utf8, [&](char32_t c) { folded_text += encode_utf8(simple_folding(c)); });
     return composed(folded_text);
   }
 
