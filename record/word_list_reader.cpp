@@ -4,10 +4,12 @@
 #include "record/word_list_reader.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "console/cp437_table.h"
 #include "console/shown_text.h"
+#include "console/text_units.h"
 #include "console/unicode_rules.h"
 #include "console/utf8.h"
 
@@ -79,13 +81,21 @@ std::optional<std::string> convert_entry(std::string_view entry, std::string& te
   return std::nullopt;
 }
 
+// The code whose glyph is the character itself; none for a character the
+// code page lacks or only stands in for (its ß is also taken for β).
+std::optional<std::uint8_t> own_code(char32_t c) {
+  const std::optional<std::uint8_t> code = cp437_code_for(c);
+  if (code && cp437_glyph(*code) == c) return code;
+  return std::nullopt;
+}
+
 // Whether the code page alone reads the entry: every character is one of
 // its own (or the entry is not UTF-8, which its rules refuse).
 bool within_code_page(std::string_view entry) {
   while (!entry.empty()) {
     const Utf8Sequence s = decode_utf8(entry);
     if (s.status != Utf8Sequence::Status::complete) return true;
-    if (s.character >= 0x80 && !cp437_code_for(s.character)) return false;
+    if (s.character >= 0x80 && !own_code(s.character)) return false;
     entry.remove_prefix(s.length);
   }
   return true;
@@ -126,21 +136,13 @@ std::optional<std::string> cannot_show(char32_t c, CharacterKind kind) {
   return std::nullopt;
 }
 
-// What is wrong with one character as the learner sees it, of an entry that
-// holds characters beyond the code page, if anything; its code-page-437 byte
-// goes to `text`.
-std::optional<std::string> convert_seen_character(std::string_view shown_entry, std::string_view character,
-                                                  const UnicodeRules& rules, std::string& text) {
-  const std::vector<char32_t> points = code_points(character);
-  if (points.empty()) return std::string(shown_entry) + " is not UTF-8 text";
-  const auto kind_of = [&rules](char32_t c) {
-    if (c >= 0x80) return rules.kind(c);
-    return is_ascii_letter(c) ? CharacterKind::letter : CharacterKind::other;
-  };
+// What a character's code points cannot be, if anything: one the drill
+// cannot show, a mark without a letter (at the start of an entry, or after a
+// blank, an apostrophe or a hyphen), or anything but marks after the first.
+std::optional<std::string> misplaced_part(std::string_view shown_entry, const std::vector<char32_t>& points,
+                                          const std::function<CharacterKind(char32_t)>& kind_of) {
   for (const char32_t c : points)
     if (auto refusal = cannot_show(c, kind_of(c))) return refusal;
-  // A mark belongs to a letter: at the start of an entry, or after a blank,
-  // an apostrophe or a hyphen, it has none.
   const bool letter_first = kind_of(points.front()) == CharacterKind::letter;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const CharacterKind kind = kind_of(points[i]);
@@ -153,21 +155,54 @@ std::optional<std::string> convert_seen_character(std::string_view shown_entry, 
              ", which is not a letter, apostrophe, hyphen or blank";
     }
   }
-  if (points.size() == 1 && (points.front() < 0x80 || cp437_code_for(points.front()))) {
-    const std::optional<std::string_view> wrong = convert_character(points.front(), text);
-    if (!wrong) return std::nullopt;
-    if (wrong->starts_with(","))
-      return std::string(shown_entry) + " contains " + quoted(character) + std::string(*wrong);
-    return std::string(shown_entry) + " " + std::string(*wrong);
+  return std::nullopt;
+}
+
+// One character of the code page's own, by its rules; among other alphabets'
+// letters its Greek ones are letters too.
+std::optional<std::string> convert_code_page_character(std::string_view shown_entry, std::string_view character,
+                                                       char32_t c, bool letter, std::string& text) {
+  if (letter && c >= 0x80) {
+    text += static_cast<char>(*own_code(c));
+    return std::nullopt;
   }
-  if (letter_first) return std::string(shown_entry) + " contains " + quoted(character) + ", which code page 437 lacks";
+  const std::optional<std::string_view> wrong = convert_character(c, text);
+  if (!wrong) return std::nullopt;
+  if (wrong->starts_with(",")) return std::string(shown_entry) + " contains " + quoted(character) + std::string(*wrong);
+  return std::string(shown_entry) + " " + std::string(*wrong);
+}
+
+// What is wrong with one character as the learner sees it, of an entry that
+// holds characters beyond the code page, if anything; its code-page-437 byte,
+// or for a letter beyond the code page with its marks its character of the
+// run, goes to `text`.
+std::optional<std::string> convert_seen_character(std::string_view shown_entry, std::string_view character,
+                                                  const UnicodeRules& rules, std::string& text) {
+  const std::vector<char32_t> points = code_points(character);
+  if (points.empty()) return std::string(shown_entry) + " is not UTF-8 text";
+  const auto kind_of = [&rules](char32_t c) {
+    if (c >= 0x80) return rules.kind(c);
+    return is_ascii_letter(c) ? CharacterKind::letter : CharacterKind::other;
+  };
+  if (auto problem = misplaced_part(shown_entry, points, kind_of)) return problem;
+  const bool letter = kind_of(points.front()) == CharacterKind::letter;
+  if (points.size() == 1 && (points.front() < 0x80 || own_code(points.front())))
+    return convert_code_page_character(shown_entry, character, points.front(), letter, text);
+  if (letter) {
+    const TextUnit unit = beyond_unit(character);
+    if (unit == 0) return std::string(shown_entry) + " contains " + quoted(character) + ", which code page 437 lacks";
+    text += units_text(std::u16string(1, static_cast<char16_t>(unit)));
+    return std::nullopt;
+  }
   return std::string(shown_entry) + " contains " + quoted(character) +
          ", which is not a letter, apostrophe, hyphen or blank";
 }
 
 // What is wrong with an entry that holds characters beyond the code page, if
 // anything: composed first, so a letter typed with separate marks is the
-// letter; then each character as the learner sees it, and their number.
+// letter; then each character as the learner sees it, and their number. Its
+// text goes to `text`: the code page's codes, and each letter beyond it as
+// one character of the run (text_units.h).
 std::optional<std::string> convert_beyond_code_page(std::string_view entry, const UnicodeRules& rules,
                                                     std::string& text) {
   const std::string shown = quoted(entry);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "console/cp437_text.h"
+#include "console/text_units.h"
 #include "platform/unicode/utf8proc_unicode.h"
 
 namespace orthix {
@@ -66,7 +68,6 @@ TEST(WordListReader, RefusesABadEntryWithItsLineAndWhatIsWrong) {
   const Refused cases[] = {
       {"comma, counted lines", "cat\n# c\n\nnaïve,\n", {4, "\"naïve,\" contains a comma"}},
       {"double quote", "say \"hi\"\n", {1, "\"say \"hi\"\" contains a double quote"}},
-      {"not in code page 437", "cat\nŁódź\n", {2, "\"Łódź\" contains \"Ł\", which code page 437 lacks"}},
       {"not a letter", "r2d2\n", {1, "\"r2d2\" contains \"2\", which is not a letter, apostrophe, hyphen or blank"}},
       {"a code-page symbol",
        "½ cup\n",
@@ -154,9 +155,6 @@ TEST(WordListReader, RefusesWhatTheDrillCannotShowNamingTheLineAndTheCharacter) 
       {"longer than 13 as the learner sees it",
        "schizophre\u0301nias\n",
        {1, "\"schizophre\u0301nias\" is longer than 13 characters"}},
-      {"a letter the code page lacks",
-       "\u0142o\u0301dz\u0301\n",
-       {1, "\"\u0142o\u0301dz\u0301\" contains \"\u0142\", which code page 437 lacks"}},
       {"a symbol beyond the code page",
        "\u2603man\n",
        {1, "\"\u2603man\" contains \"\u2603\", which is not a letter, apostrophe, hyphen or blank"}},
@@ -168,6 +166,55 @@ TEST(WordListReader, RefusesWhatTheDrillCannotShowNamingTheLineAndTheCharacter) 
   }
 }
 
+TEST(WordListReader, TakesTheLettersOfEveryAlphabetWithCapitalsAsCharactersOfTheirOwn) {
+  struct Case {
+    const char* label;
+    std::string line;
+    std::string as_written;  // composed
+    std::size_t characters;
+  };
+  const Case cases[] = {
+      {"Polish", "\u017Arebi\u0119", "\u017Arebi\u0119", 6},
+      {"Polish, decomposed", "l\u0301o\u0301dz\u0301", "\u013A\u00F3d\u017A", 4},
+      {"Czech", "\u010Dtvrtek", "\u010Dtvrtek", 7},
+      {"Turkish", "a\u011Fa\u00E7", "a\u011Fa\u00E7", 4},
+      {"Greek", "\u03A3\u03BF\u03C6\u03AF\u03B1", "\u03A3\u03BF\u03C6\u03AF\u03B1", 5},
+      {"Russian", "\u043C\u043E\u0441\u043A\u0432\u0430", "\u043C\u043E\u0441\u043A\u0432\u0430", 6},
+      {"Ukrainian apostrophe", "\u043C'\u044F\u0442\u0430", "\u043C'\u044F\u0442\u0430", 5},
+      {"Armenian", "\u0562\u0561\u0580\u0587", "\u0562\u0561\u0580\u0587", 4},
+      {"Georgian", "\u10D3\u10D4\u10D3\u10D0", "\u10D3\u10D4\u10D3\u10D0", 4},
+      {"French ligature", "c\u0153ur", "c\u0153ur", 4},
+      {"a letter and a mark no letter takes", "x\u0301y", "x\u0301y", 2},
+      {"13 Greek letters", "\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC\u03BD",
+       "\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC\u03BD", 13},
+  };
+  for (const Case& c : cases) {
+    const auto read = read_word_list(c.line + "\n", utf8proc_unicode());
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read))
+        << c.label << ": " << std::get<WordListProblem>(read).message;
+    const std::vector<std::string>& words = std::get<std::vector<std::string>>(read);
+    ASSERT_EQ(words.size(), 1u) << c.label;
+    EXPECT_EQ(cp437_to_utf8(words[0]), c.as_written) << c.label;
+    EXPECT_EQ(text_length(words[0]), c.characters) << c.label;
+  }
+  // The code page's own letters stay its codes beside the others.
+  const auto mixed = read_word_list("caf\u00E9 \u0142\n", utf8proc_unicode());
+  ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(mixed));
+  const std::u16string units = text_units(std::get<std::vector<std::string>>(mixed)[0]);
+  ASSERT_EQ(units.size(), 6u);
+  EXPECT_EQ(units.substr(0, 5), u"caf\u0082 ");
+  EXPECT_TRUE(is_beyond(units[5]));
+  EXPECT_EQ(beyond_text(units[5]), "\u0142");
+  // 14 letters beyond the code page are too many.
+  EXPECT_EQ(
+      std::get<WordListProblem>(read_word_list("\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9"
+                                               "\u03BA\u03BB\u03BC\u03BD\u03BE\n",
+                                               utf8proc_unicode()))
+          .message,
+      "\"\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC\u03BD\u03BE\" is longer than 13 "
+      "characters");
+}
+
 // The source a run has when the Unicode library is not installed.
 struct NoUnicode final : UnicodeSource {
   const UnicodeRules* rules() const override { return nullptr; }
@@ -175,6 +222,8 @@ struct NoUnicode final : UnicodeSource {
 
 TEST(WordListReader, WithoutTheUnicodeLibraryRefusesWhatTheCodePageLacksAndReadsTheRest) {
   const NoUnicode none;
+  EXPECT_EQ(std::get<WordListProblem>(read_word_list("cat\nŁódź\n", none)),
+            (WordListProblem{2, "\"Łódź\" contains \"Ł\", which code page 437 lacks"}));
   EXPECT_EQ(std::get<WordListProblem>(read_word_list("cafe\u0301\n", none)),
             (WordListProblem{1, "\"cafe\u0301\" contains \"\u0301\", which code page 437 lacks"}));
   const auto read = read_word_list("caf\u00E9\n", none);
