@@ -12,8 +12,8 @@
 
 namespace orthix {
 
-std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const std::vector<std::string>& due,
-                                                                         std::vector<std::string>* left_out) {
+std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(
+    const std::vector<std::string>& due, const UnicodeSource& unicode, std::vector<std::string>* left_out) {
   if (due.empty()) return std::optional<OwnWordList>{};
   // The kept words are UTF-8, as a word file is; they become code-page-437
   // texts by the same rules, one at a time, so one that cannot be asked
@@ -22,7 +22,7 @@ std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const s
   std::vector<std::string> words;
   std::string first_reason;
   for (const std::string& word : due) {
-    auto read = read_word_list(word + "\n");
+    auto read = read_word_list(word + "\n", unicode);
     if (auto* problem = std::get_if<WordListProblem>(&read)) {
       if (first_reason.empty()) first_reason = problem->message;
       if (left_out != nullptr) left_out->push_back(std::move(problem->message));

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "console/unicode_rules.h"
 #include "record/word_source.h"
 #include "record/words_to_review.h"
 
@@ -20,8 +21,8 @@ inline constexpr const char* kReviewListName = "--review";
 // (the history was written by hand, or by another program) is left out, and
 // why goes to `left_out` when it is given; the reason when no word is left.
 // The words are asked in the order they are due.
-std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(const std::vector<std::string>& due,
-                                                                         std::vector<std::string>* left_out = nullptr);
+std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(
+    const std::vector<std::string>& due, const UnicodeSource& unicode, std::vector<std::string>* left_out = nullptr);
 
 // The line a review with nothing due ends with: when the next words are due,
 // or that none is waiting.

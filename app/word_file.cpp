@@ -53,7 +53,7 @@ std::string word_file_refusal(std::string_view path, const WordListProblem& prob
   return line + ": " + problem.message;
 }
 
-std::variant<OwnWordList, std::string> load_word_file(const std::string& path) {
+std::variant<OwnWordList, std::string> load_word_file(const std::string& path, const UnicodeSource& unicode) {
   // Opened without waiting, so a FIFO without a writer does not hold the
   // start; it is refused below.
   const OpenFile file(path);
@@ -74,7 +74,7 @@ std::variant<OwnWordList, std::string> load_word_file(const std::string& path) {
   }
   bytes.resize(got);
 
-  auto read = read_word_list(bytes);
+  auto read = read_word_list(bytes, unicode);
   if (const auto* problem = std::get_if<WordListProblem>(&read)) return word_file_refusal(path, *problem);
   // The absolute path tells two lists of one file name apart in the history.
   std::string absolute = path;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "console/unicode_rules.h"
 #include "record/word_list_reader.h"
 #include "record/word_source.h"
 
@@ -16,7 +17,7 @@ namespace orthix {
 // The refusal names the file and, for a bad entry, its line:
 // "week3.txt:12: "naïve," contains a comma". Only a regular file is read: a
 // FIFO or a terminal would be read until it ends.
-std::variant<OwnWordList, std::string> load_word_file(const std::string& path);
+std::variant<OwnWordList, std::string> load_word_file(const std::string& path, const UnicodeSource& unicode);
 
 // The one line of a refusal: the file's name shown by the rule for outside
 // text (never a control character, never longer than a line), the line of

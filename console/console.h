@@ -19,6 +19,7 @@
 #include "console/screen.h"
 #include "console/text_helpers.h"
 #include "console/type_ahead_buffer.h"
+#include "console/unicode_rules.h"
 
 namespace orthix {
 
@@ -107,6 +108,14 @@ class Console {
   // True when the printer took it; false when it was refused or lost.
   [[nodiscard]] bool printer_end_printout();
 
+  // --- text beyond the code page -------------------------------------------
+  // The Unicode rules the line editor composes typed marks with and the drill
+  // judges an own list's words by; asked only for a character beyond the
+  // code page. None until handed (then marks stay as typed, and answers are
+  // judged by the code page's rule).
+  void hand_unicode(const UnicodeSource* unicode) { unicode_ = unicode; }
+  const UnicodeSource* unicode() const { return unicode_; }
+
   // --- for the layers below and for tests -----------------------------------
   const Screen& screen() const { return screen_; }
   Screen& screen() { return screen_; }
@@ -138,6 +147,7 @@ class Console {
   RandomGenerator random_;
   PrinterChannel printer_;
   double speaker_free_at_ = 0.0;
+  const UnicodeSource* unicode_ = nullptr;
   std::optional<CursorShape> editing_cursor_;
   // What the last unanswered poll showed; none after a key.
   std::optional<Picture> idle_picture_;

@@ -6,10 +6,17 @@
 #include <cstdint>
 
 #include "console/cp437_table.h"
+#include "console/text_units.h"
 
 namespace orthix {
 
 std::string cp437_to_utf8(std::string_view cp437) {
+  // A character beyond the code page is already UTF-8 of its own.
+  if (has_beyond(cp437)) {
+    std::string text;
+    for (const char16_t unit : text_units(cp437)) text += unit_utf8(unit);
+    return text;
+  }
   std::string text;
   for (const char c : cp437) {
     const char32_t g = cp437_glyph(static_cast<std::uint8_t>(c));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Code-page-437 texts as UTF-8, glyph by glyph, for what leaves the program
-// as text (the spoken words, the judged answers the history keeps).
+// as text (the spoken words, the judged answers the history keeps); a
+// character beyond the code page (text_units.h) as itself.
 #pragma once
 
 #include <string>

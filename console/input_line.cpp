@@ -56,11 +56,11 @@ KeyPress next_key(Console& console) {
 // are also offered to on_ignored_key when there is one.
 std::string edit_line(Console& console, const std::function<void(KeyPress)>* on_ignored_key) {
   Screen& screen = console.screen();
-  LineEditor editor;
+  LineEditor editor(console.unicode());
   LineEcho echo(screen);
   EditingCursor cursor(console);
   for (;;) {
-    echo.show(editor.line(), editor.cursor());
+    echo.show(editor.units(), editor.cursor());
     cursor.show(editor.insert_mode());
     const KeyPress key = next_key(console);
     if (on_ignored_key != nullptr && LineEditor::ignores(key)) (*on_ignored_key)(key);
@@ -71,10 +71,10 @@ std::string edit_line(Console& console, const std::function<void(KeyPress)>* on_
         console.host().ring_bell();
         break;
       case EditorSignal::enter:
-        echo.end_line_after(editor.line().size());
+        echo.end_line_after(editor.units().size());
         return editor.line();
       case EditorSignal::interrupt:
-        echo.end_line_after(editor.line().size());
+        echo.end_line_after(editor.units().size());
         screen.write_text(kBreak);
         cursor.release();
         console.present();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // One key press as the PC keyboard reports it: a character code 1-255, or
-// code 0 with the scan code of a key that has no character.
+// code 0 with the scan code of a key that has no character. A character
+// beyond the code page comes as its unit (text_units.h) with a stand-in code,
+// so whatever waits for a key sees a printable one.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +13,12 @@ namespace orthix {
 struct KeyPress {
   std::uint8_t code = 0;
   std::uint8_t scan = 0;
+  std::uint16_t beyond = 0;
 
-  static constexpr KeyPress character(std::uint8_t c) { return KeyPress{c, 0}; }
-  static constexpr KeyPress special(std::uint8_t scan_code) { return KeyPress{0, scan_code}; }
+  static constexpr KeyPress character(std::uint8_t c) { return KeyPress{c, 0, 0}; }
+  static constexpr KeyPress special(std::uint8_t scan_code) { return KeyPress{0, scan_code, 0}; }
+  // A character beyond the code page by its unit (256 and up).
+  static constexpr KeyPress beyond_character(std::uint16_t unit) { return KeyPress{'?', 0, unit}; }
   constexpr bool is_character() const { return code != 0; }
   // The character with an ASCII letter upper-cased; 0 for a key without one.
   constexpr char upper_character() const {

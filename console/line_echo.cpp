@@ -42,14 +42,14 @@ LineEcho::Place LineEcho::place_of(std::size_t index) const {
   return {rows_[1 + rest / width], static_cast<int>(rest % width) + 1};
 }
 
-void LineEcho::show(std::string_view line, std::size_t cursor) {
+void LineEcho::show(std::u16string_view line, std::size_t cursor) {
   const std::size_t last_used = std::max(cursor, line.empty() ? 0 : line.size() - 1);
   add_rows_for(last_used);
   const std::size_t cells = std::max(drawn_, line.size());
   for (std::size_t i = 0; i < cells; ++i) {
     const Place p = place_of(i);
     if (p.row < 1) continue;
-    screen_.set_cell(p.row, p.column, i < line.size() ? static_cast<std::uint8_t>(line[i]) : ' ');
+    screen_.set_cell(p.row, p.column, i < line.size() ? line[i] : u' ');
   }
   drawn_ = line.size();
   const Place at = place_of(cursor);

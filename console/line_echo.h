@@ -23,7 +23,7 @@ class LineEcho {
   // Draws the line in the current colours, blanks the cells of characters it
   // no longer has, and leaves the print position on the cursor's cell. Rows
   // are added for the characters and for the cursor.
-  void show(std::string_view line, std::size_t cursor);
+  void show(std::u16string_view line, std::size_t cursor);
   // Ends the line after the last character of a line of this length, as if
   // the whole line had been written from its start and then ended.
   void end_line_after(std::size_t length);

@@ -7,6 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "console/cp437_table.h"
+#include "console/utf8.h"
 
 namespace orthix {
 namespace {
@@ -102,7 +106,9 @@ Action action_of(KeyPress key) {
 }
 
 // Words are runs of letters and digits.
-bool is_word_character(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool is_word_character(char16_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 // The keys that only move the cursor (and end insert mode); Right is not
 // one of them, as it enters a blank at the end of the line.
@@ -111,7 +117,7 @@ bool moves_cursor(Action action) {
          action == Action::next_word;
 }
 
-std::size_t moved_cursor(Action action, const std::string& line, std::size_t cursor) {
+std::size_t moved_cursor(Action action, const std::u16string& line, std::size_t cursor) {
   switch (action) {
     case Action::left:
       return cursor > 0 ? cursor - 1 : 0;
@@ -132,6 +138,17 @@ std::size_t moved_cursor(Action action, const std::string& line, std::size_t cur
   }
 }
 
+// The one character a composed letter and its marks make: the code page's
+// code when it has the letter, else its unit; 0 when they stay two.
+TextUnit joined_character(const std::string& composed, const UnicodeRules& rules) {
+  if (rules.characters(composed).size() != 1) return 0;
+  const Utf8Sequence s = decode_utf8(composed);
+  if (s.length == composed.size()) {
+    if (const std::optional<std::uint8_t> code = cp437_code_for(s.character); code && *code >= 32) return *code;
+  }
+  return beyond_unit(composed);
+}
+
 }  // namespace
 
 bool LineEditor::ignores(KeyPress key) { return action_of(key) == Action::nothing; }
@@ -145,7 +162,8 @@ EditorSignal LineEditor::press(KeyPress key) {
   }
   switch (action) {
     case Action::enter_character:
-      return enter_character(static_cast<char>(key.code)) ? EditorSignal::none : EditorSignal::bell;
+      if (key.beyond != 0) return enter_beyond(key.beyond) ? EditorSignal::none : EditorSignal::bell;
+      return enter_character(key.code) ? EditorSignal::none : EditorSignal::bell;
     case Action::toggle_insert:
       insert_ = !insert_;
       return EditorSignal::none;
@@ -188,16 +206,32 @@ EditorSignal LineEditor::press(KeyPress key) {
   return EditorSignal::bell;
 }
 
-bool LineEditor::enter_character(char c) {
+bool LineEditor::enter_character(char16_t unit) {
   const bool replaces = !insert_ && cursor_ < line_.size();
   if (replaces) {
-    line_[cursor_] = c;
+    line_[cursor_] = unit;
   } else {
     if (line_.size() >= kMaxLength) return false;
-    line_.insert(cursor_, 1, c);
+    line_.insert(cursor_, 1, unit);
   }
   ++cursor_;
   return true;
+}
+
+bool LineEditor::enter_beyond(char16_t unit) {
+  const UnicodeRules* rules = unicode_ != nullptr && cursor_ > 0 ? unicode_->rules() : nullptr;
+  if (rules != nullptr) {
+    const std::string mark = beyond_text(unit);
+    const Utf8Sequence first = decode_utf8(mark);
+    if (first.status == Utf8Sequence::Status::complete && rules->kind(first.character) == CharacterKind::mark) {
+      const std::string joined = rules->composed(unit_utf8(line_[cursor_ - 1]) + mark);
+      if (const TextUnit joined_unit = joined_character(joined, *rules); joined_unit != 0) {
+        line_[cursor_ - 1] = joined_unit;
+        return true;
+      }
+    }
+  }
+  return enter_character(unit);
 }
 
 void LineEditor::backspace() {

@@ -3,12 +3,17 @@
 // The line editor of input_line as pure state: the line being typed, the
 // cursor within it, overwrite or insert mode, and what every key does to them.
 // It draws nothing; input_line echoes its line and rings the bell it asks for.
+// The line is units (text_units.h): a character beyond the code page is one
+// character like any other, and a combining mark typed after a letter joins
+// it (composed by the Unicode rules, when the editor is handed them).
 #pragma once
 
 #include <cstddef>
 #include <string>
 
 #include "console/key_press.h"
+#include "console/text_units.h"
+#include "console/unicode_rules.h"
 
 namespace orthix {
 
@@ -22,6 +27,8 @@ enum class EditorSignal {
 
 class LineEditor {
  public:
+  explicit LineEditor(const UnicodeSource* unicode = nullptr) : unicode_(unicode) {}
+
   // A line holds at most this many characters.
   static constexpr std::size_t kMaxLength = 255;
   // Tab enters blanks up to the next multiple of this many characters.
@@ -32,17 +39,24 @@ class LineEditor {
   // Ctrl-T): the only ones input_line may offer to its caller.
   static bool ignores(KeyPress key);
 
-  const std::string& line() const { return line_; }
-  // 0 is before the first character, line().size() after the last.
+  // The line as a text.
+  std::string line() const { return units_text(line_); }
+  // The line's characters.
+  const std::u16string& units() const { return line_; }
+  // 0 is before the first character, units().size() after the last.
   std::size_t cursor() const { return cursor_; }
   bool insert_mode() const { return insert_; }
 
  private:
   // False when the character would make the line too long.
-  bool enter_character(char c);
+  bool enter_character(char16_t unit);
+  // A character beyond the code page: a mark joins the letter before the
+  // cursor, anything else is entered.
+  bool enter_beyond(char16_t unit);
   void backspace();
 
-  std::string line_;
+  const UnicodeSource* unicode_;
+  std::u16string line_;
   std::size_t cursor_ = 0;
   bool insert_ = false;  // every line starts in overwrite mode
 };

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/print_moves.h"
 #include "console/text_helpers.h"
+#include "console/text_units.h"
 
 namespace orthix {
 
@@ -19,6 +21,12 @@ template <typename Device>
 class PrintLine {
  public:
   void write_text(std::string_view text) {
+    if (has_beyond(text)) {
+      const std::u16string units = text_units(text);
+      if (starts_new_line(units.size(), device().column(), device().width())) device().end_line();
+      for (const char16_t unit : units) device().put_char(unit);
+      return;
+    }
     if (starts_new_line(text.size(), device().column(), device().width())) device().end_line();
     for (const char ch : text) device().put_char(static_cast<std::uint8_t>(ch));
   }

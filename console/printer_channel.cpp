@@ -4,10 +4,16 @@
 // CR LF sent at once after the 80th character instead of a pending wrap.
 #include "console/printer_channel.h"
 
+#include "console/text_units.h"
+
 namespace orthix {
 
-void PrinterChannel::put_char(std::uint8_t code) {
-  printout_ += static_cast<char>(code);
+void PrinterChannel::put_char(std::uint16_t unit) {
+  if (is_beyond(unit)) {
+    printout_ += units_text(std::u16string(1, static_cast<char16_t>(unit)));
+  } else {
+    printout_ += static_cast<char>(unit);
+  }
   if (++column_ > kWidth) end_line();
 }
 

@@ -23,7 +23,8 @@ class PrinterChannel : public PrintLine<PrinterChannel> {
 
   int column() const { return column_; }
   static constexpr int width() { return kWidth; }
-  // The printout so far.
+  // The printout so far (a character beyond the code page in it as in any
+  // text, text_units.h).
   const std::string& printout() const { return printout_; }
   // The printout so far, which starts afresh.
   std::string take_printout();
@@ -31,7 +32,7 @@ class PrinterChannel : public PrintLine<PrinterChannel> {
  private:
   friend class PrintLine<PrinterChannel>;
   // One character; after the 80th of a line the line ends at once.
-  void put_char(std::uint8_t code);
+  void put_char(std::uint16_t unit);
 
   int column_ = 1;
   std::string printout_;

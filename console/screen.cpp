@@ -4,6 +4,8 @@
 // where it leaves the print position.
 #include "console/screen.h"
 
+#include "console/text_units.h"
+
 #include <algorithm>
 
 namespace orthix {
@@ -63,16 +65,21 @@ void Screen::locate(std::optional<int> row, std::optional<int> column, std::opti
   }
 }
 
-void Screen::put_char(std::uint8_t code) {
+Cell Screen::cell_of(std::uint16_t unit) const {
+  if (!is_beyond(unit)) return Cell::make(static_cast<std::uint8_t>(unit), fg_, bg_, fg_ >= 16);
+  Cell cell = Cell::make(kBeyondStandIn, fg_, bg_, fg_ >= 16);
+  cell.beyond = unit;
+  return cell;
+}
+
+void Screen::put_char(std::uint16_t unit) {
   PrintPosition& pos = active_ref().position;
   if (pos.column > width_) end_line();
-  active_ref().at(pos.row, pos.column) = Cell::make(code, fg_, bg_, fg_ >= 16);
+  active_ref().at(pos.row, pos.column) = cell_of(unit);
   ++pos.column;
 }
 
-void Screen::set_cell(int row, int column, std::uint8_t code) {
-  active_ref().at(row, column) = Cell::make(code, fg_, bg_, fg_ >= 16);
-}
+void Screen::set_cell(int row, int column, std::uint16_t unit) { active_ref().at(row, column) = cell_of(unit); }
 
 void Screen::end_line() {
   Page& p = active_ref();

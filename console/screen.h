@@ -47,9 +47,10 @@ class Screen : public PrintLine<Screen> {
 
   // One character at the print position without the fit rule (the line
   // editor's echo and a prompt use this): a pending wrap is taken first.
-  void put_char(std::uint8_t code);
+  // A unit beyond the code page (text_units.h) fills its cell as itself.
+  void put_char(std::uint16_t unit);
   // Direct cell access for the line editor's redraw.
-  void set_cell(int row, int column, std::uint8_t code);
+  void set_cell(int row, int column, std::uint16_t unit);
 
   // The visible page as the display shows it.
   Picture picture() const;
@@ -58,6 +59,7 @@ class Screen : public PrintLine<Screen> {
   Page& active_ref() { return pages_[static_cast<std::size_t>(active_)]; }
   const Page& active_ref() const { return pages_[static_cast<std::size_t>(active_)]; }
   Cell blank() const;
+  Cell cell_of(std::uint16_t unit) const;
 
   std::array<Page, 2> pages_{};
   int width_ = 80;

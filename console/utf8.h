@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace orthix {
@@ -26,5 +27,8 @@ struct Utf8Sequence {
 
 // The first character of bytes; an empty string is partial with length 0.
 Utf8Sequence decode_utf8(std::string_view bytes);
+
+// A Unicode scalar as its UTF-8 bytes.
+std::string encode_utf8(char32_t c);
 
 }  // namespace orthix

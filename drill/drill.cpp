@@ -10,7 +10,9 @@
 #include <string>
 
 #include "console/cp437_codes.h"
+#include "console/cp437_text.h"
 #include "console/pc_color.h"
+#include "console/text_units.h"
 #include "console/tone.h"
 #include "drill/correct_feedback.h"
 #include "drill/incorrect_feedback.h"
@@ -143,20 +145,20 @@ KeyPress Drill::ask_one_word(const Settings& settings, SessionRecord& session, s
   console_.write_number(word_number);
   console_.end_line();
 
-  const std::int16_t word_column = word_column_for(word.size());
+  const std::int16_t word_column = word_column_for(text_length(word));
   show_word(word, word_column);
   // Said after the pass's tones, as the word comes on view; the voice does
   // not hold the program up, so the pause is as long as without it.
   if (spoken_ != SpokenWords::off) console_.say(word);
   // The pause reads no key: whatever is typed now waits for the entry.
   console_.count_steps(word_pause_steps(settings.speed));
-  hide_word(word.size(), word_column);
+  hide_word(text_length(word), word_column);
 
   const std::string entry = read_answer(word);
   console_.set_color(pc::white, pc::blue);
   console_.locate(std::nullopt, std::nullopt, 0, 7, 0);
 
-  const bool right = fold_case(entry) == fold_case(word);
+  const bool right = judged_right(entry, word);
   log_.record_answer(JudgedAnswer::from_code_page(word, entry, right, settings.speed));
   if (right) {
     session.record_right();
@@ -164,6 +166,18 @@ KeyPress Drill::ask_one_word(const Settings& settings, SessionRecord& session, s
   }
   session.record_miss(word);
   return show_incorrect_feedback(console_, settings, word);
+}
+
+// The answer against the word "without regard to case": the code page's
+// rule for the built-in words and for whatever the code page holds; an own
+// list's word or an answer beyond the code page composed and compared by
+// Unicode's simple case folding (no other likeness: "e" is not "é").
+bool Drill::judged_right(const std::string& entry, const std::string& word) const {
+  if (source_.own && (has_beyond(entry) || has_beyond(word)) && console_.unicode() != nullptr) {
+    if (const UnicodeRules* rules = console_.unicode()->rules())
+      return rules->folded(cp437_to_utf8(entry)) == rules->folded(cp437_to_utf8(word));
+  }
+  return fold_case(entry) == fold_case(word);
 }
 
 // The word bar on row 12 with the word in it; a dictation leaves the bar

@@ -65,6 +65,7 @@ class Drill {
   void show_word(const std::string& word, std::int16_t word_column);
   void hide_word(std::size_t length, std::int16_t word_column);
   std::string read_answer(const std::string& word);
+  bool judged_right(const std::string& entry, const std::string& word) const;
 
   Console& console_;
   WordSource& source_;

@@ -4,10 +4,13 @@
 #include "record/word_list_reader.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "console/cp437_table.h"
 #include "console/shown_text.h"
+#include "console/text_units.h"
+#include "console/unicode_rules.h"
 #include "console/utf8.h"
 
 namespace orthix {
@@ -51,8 +54,8 @@ std::optional<std::string_view> convert_character(char32_t c, std::string& text)
   return std::nullopt;
 }
 
-// What is wrong with an entry, if anything; its code-page-437 text goes to
-// `text`.
+// What is wrong with an entry of code-page-437 characters, if anything; its
+// code-page-437 text goes to `text`.
 std::optional<std::string> convert_entry(std::string_view entry, std::string& text) {
   const std::string shown = quoted(entry);
   if (entry.find(',') != std::string_view::npos) return shown + " contains a comma";
@@ -78,9 +81,156 @@ std::optional<std::string> convert_entry(std::string_view entry, std::string& te
   return std::nullopt;
 }
 
+// The code whose glyph is the character itself; none for a character the
+// code page lacks or only stands in for (its ß is also taken for β).
+std::optional<std::uint8_t> own_code(char32_t c) {
+  const std::optional<std::uint8_t> code = cp437_code_for(c);
+  if (code && cp437_glyph(*code) == c) return code;
+  return std::nullopt;
+}
+
+// Whether the code page alone reads the entry: every character is one of
+// its own (or the entry is not UTF-8, which its rules refuse).
+bool within_code_page(std::string_view entry) {
+  while (!entry.empty()) {
+    const Utf8Sequence s = decode_utf8(entry);
+    if (s.status != Utf8Sequence::Status::complete) return true;
+    if (s.character >= 0x80 && !own_code(s.character)) return false;
+    entry.remove_prefix(s.length);
+  }
+  return true;
+}
+
+// The code points of a character as the learner sees it.
+std::vector<char32_t> code_points(std::string_view character) {
+  std::vector<char32_t> points;
+  while (!character.empty()) {
+    const Utf8Sequence s = decode_utf8(character);
+    if (s.status != Utf8Sequence::Status::complete) break;
+    points.push_back(s.character);
+    character.remove_prefix(s.length);
+  }
+  return points;
+}
+
+// The refusal of a character the drill cannot show at all, named alone; or
+// nothing for a letter, a mark or anything else the entry's own rules name.
+std::optional<std::string> cannot_show(char32_t c, CharacterKind kind) {
+  const std::string named = quoted(encode_utf8(c));
+  switch (kind) {
+    case CharacterKind::control:
+      return named + " is a control character, which the drill cannot show";
+    case CharacterKind::right_to_left:
+      return named + " is written right to left, which the drill cannot show";
+    case CharacterKind::emoji:
+      return named + " is an emoji, which the drill cannot show";
+    case CharacterKind::wide:
+      return named + " is a wide character, which the drill cannot show";
+    case CharacterKind::joining:
+      return named + " belongs to a script whose letters join or combine, which the drill cannot show";
+    case CharacterKind::mark:
+    case CharacterKind::letter:
+    case CharacterKind::other:
+      break;
+  }
+  return std::nullopt;
+}
+
+// What a character's code points cannot be, if anything: one the drill
+// cannot show, a mark without a letter (at the start of an entry, or after a
+// blank, an apostrophe or a hyphen), or anything but marks after the first.
+std::optional<std::string> misplaced_part(std::string_view shown_entry, const std::vector<char32_t>& points,
+                                          const std::function<CharacterKind(char32_t)>& kind_of) {
+  for (const char32_t c : points)
+    if (auto refusal = cannot_show(c, kind_of(c))) return refusal;
+  const bool letter_first = kind_of(points.front()) == CharacterKind::letter;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const CharacterKind kind = kind_of(points[i]);
+    if (kind == CharacterKind::mark && (i == 0 || !letter_first)) {
+      return quoted("\u25CC" + encode_utf8(points[i])) +
+             " is a combining mark without a letter, which the drill cannot show";
+    }
+    if (i > 0 && kind != CharacterKind::mark) {
+      return std::string(shown_entry) + " contains " + quoted(encode_utf8(points[i])) +
+             ", which is not a letter, apostrophe, hyphen or blank";
+    }
+  }
+  return std::nullopt;
+}
+
+// One character of the code page's own, by its rules; among other alphabets'
+// letters its Greek ones are letters too.
+std::optional<std::string> convert_code_page_character(std::string_view shown_entry, std::string_view character,
+                                                       char32_t c, bool letter, std::string& text) {
+  if (letter && c >= 0x80) {
+    text += static_cast<char>(*own_code(c));
+    return std::nullopt;
+  }
+  const std::optional<std::string_view> wrong = convert_character(c, text);
+  if (!wrong) return std::nullopt;
+  if (wrong->starts_with(",")) return std::string(shown_entry) + " contains " + quoted(character) + std::string(*wrong);
+  return std::string(shown_entry) + " " + std::string(*wrong);
+}
+
+// What is wrong with one character as the learner sees it, of an entry that
+// holds characters beyond the code page, if anything; its code-page-437 byte,
+// or for a letter beyond the code page with its marks its character of the
+// run, goes to `text`.
+std::optional<std::string> convert_seen_character(std::string_view shown_entry, std::string_view character,
+                                                  const UnicodeRules& rules, std::string& text) {
+  const std::vector<char32_t> points = code_points(character);
+  if (points.empty()) return std::string(shown_entry) + " is not UTF-8 text";
+  const auto kind_of = [&rules](char32_t c) {
+    if (c >= 0x80) return rules.kind(c);
+    return is_ascii_letter(c) ? CharacterKind::letter : CharacterKind::other;
+  };
+  if (auto problem = misplaced_part(shown_entry, points, kind_of)) return problem;
+  const bool letter = kind_of(points.front()) == CharacterKind::letter;
+  if (points.size() == 1 && (points.front() < 0x80 || own_code(points.front())))
+    return convert_code_page_character(shown_entry, character, points.front(), letter, text);
+  if (letter) {
+    const TextUnit unit = beyond_unit(character);
+    if (unit == 0) return std::string(shown_entry) + " contains " + quoted(character) + ", which code page 437 lacks";
+    text += units_text(std::u16string(1, static_cast<char16_t>(unit)));
+    return std::nullopt;
+  }
+  return std::string(shown_entry) + " contains " + quoted(character) +
+         ", which is not a letter, apostrophe, hyphen or blank";
+}
+
+// What is wrong with an entry that holds characters beyond the code page, if
+// anything: composed first, so a letter typed with separate marks is the
+// letter; then each character as the learner sees it, and their number. Its
+// text goes to `text`: the code page's codes, and each letter beyond it as
+// one character of the run (text_units.h).
+std::optional<std::string> convert_beyond_code_page(std::string_view entry, const UnicodeRules& rules,
+                                                    std::string& text) {
+  const std::string shown = quoted(entry);
+  if (entry.find(',') != std::string_view::npos) return shown + " contains a comma";
+  if (entry.find('"') != std::string_view::npos) return shown + " contains a double quote";
+  text.clear();
+  const std::vector<std::string> characters = rules.characters(rules.composed(entry));
+  for (const std::string& character : characters)
+    if (auto problem = convert_seen_character(shown, character, rules, text)) return problem;
+  if (characters.size() > kLongestEntry) return shown + " is longer than 13 characters";
+  if (text.find_first_not_of("'- ") == std::string::npos) return shown + " has no letter";
+  return std::nullopt;
+}
+
+// The entry by the rules that read it: the code page's own, or, for one
+// beyond it, the Unicode rules (when they can be had; without them it is
+// refused as the code page's rules refuse it).
+std::optional<std::string> read_entry(std::string_view entry, const UnicodeSource& unicode, std::string& text) {
+  if (!within_code_page(entry)) {
+    if (const UnicodeRules* rules = unicode.rules()) return convert_beyond_code_page(entry, *rules, text);
+  }
+  return convert_entry(entry, text);
+}
+
 }  // namespace
 
-std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes) {
+std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
+                                                                       const UnicodeSource& unicode) {
   if (bytes.size() > kLargestWordFile) return WordListProblem{0, "larger than 1 MiB"};
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
 
@@ -98,7 +248,7 @@ std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::stri
     if (line.empty() || line.front() == '#') continue;
 
     std::string text;
-    if (auto problem = convert_entry(line, text)) return WordListProblem{line_number, std::move(*problem)};
+    if (auto problem = read_entry(line, unicode, text)) return WordListProblem{line_number, std::move(*problem)};
     if (words.size() == kMostEntries) return WordListProblem{line_number, "more than 10000 entries"};
     words.push_back(std::move(text));
   }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Reading a word file: UTF-8 text, one word or short phrase a line, turned
-// into the code-page-437 texts the screens and the printer show. A pure
+// into the texts the screens and the printer show: code-page-437 codes, and
+// letters beyond the code page as characters of the run (text_units.h). A pure
 // function over the file's bytes; the caller reads the file.
 #pragma once
 
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "console/unicode_rules.h"
 
 namespace orthix {
 
@@ -31,7 +34,14 @@ struct WordListProblem {
 // CR LF line ends accepted, blanks around an entry dropped. An entry is 1 to
 // 13 characters of code page 437: letters (ASCII and the accented ones the
 // code page has), apostrophes, hyphens and single blanks between words, and
-// at least one letter.
-std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes);
+// at least one letter. An entry with characters beyond the code page is read
+// by the Unicode rules (asked of `unicode` only then): composed, its
+// characters counted as the learner sees them; letters of the alphabets with
+// capitals written left to right (Latin, Greek, Cyrillic, Armenian, Georgian)
+// with their marks are taken, and a character the drill cannot show (right to
+// left, joining, wide, emoji, control, a mark without a letter) is refused by
+// name. Without the rules such an entry is refused as the code page lacks it.
+std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
+                                                                       const UnicodeSource& unicode);
 
 }  // namespace orthix

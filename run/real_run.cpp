@@ -31,6 +31,7 @@
 #include "platform/sound/machine_speaker.h"
 #include "platform/terminal/terminal_host.h"
 #include "platform/terminal/terminal_input.h"
+#include "platform/unicode/utf8proc_unicode.h"
 #include "platform/way_out.h"
 #include "platform/window/window_host.h"
 #include "run/learner_and_day.h"
@@ -112,6 +113,7 @@ int RealRun::run(ProgramRecord& record) {
     }
     try {
       Console console(*host);
+      console.hand_unicode(&utf8proc_unicode());
       status = run_program(console, record, log());
     } catch (const ProgramExit& exit) {
       status = exit.status;

@@ -10,6 +10,7 @@
 #include "app/review_as_own_list.h"
 #include "app/word_file.h"
 #include "console/shown_text.h"
+#include "platform/unicode/utf8proc_unicode.h"
 
 namespace orthix {
 
@@ -22,7 +23,7 @@ std::variant<std::optional<OwnWordList>, RunEnding> due_words(const HistoryReade
     return RunEnding::refusal(1, "the history cannot be read: " + *why);
   const ReviewChoice choice = words_to_review(std::get<std::vector<WordStanding>>(scheduled), today);
   std::vector<std::string> left_out;
-  auto list = review_as_own_list(choice.due, &left_out);
+  auto list = review_as_own_list(choice.due, utf8proc_unicode(), &left_out);
   if (const auto* why = std::get_if<std::string>(&list)) return RunEnding::refusal(1, *why);
   if (!left_out.empty()) {
     const std::size_t n = left_out.size();
@@ -42,7 +43,7 @@ std::variant<std::optional<OwnWordList>, RunEnding> choose_words(
     const CommandLine& command, const HistoryReader& read_history, std::int64_t today, const Notice& notice) {
   if (command.review) return due_words(read_history, today, notice);
   if (!command.words_file) return std::optional<OwnWordList>{};
-  auto loaded = load_word_file(*command.words_file);
+  auto loaded = load_word_file(*command.words_file, utf8proc_unicode());
   if (const auto* refusal = std::get_if<std::string>(&loaded)) return RunEnding::refusal(2, *refusal);
   return std::optional<OwnWordList>(std::move(std::get<OwnWordList>(loaded)));
 }

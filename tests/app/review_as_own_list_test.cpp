@@ -4,6 +4,7 @@
 // cannot be asked left out; and, with nothing due, why, in one line, for each
 // reason there can be.
 #include "app/review_as_own_list.h"
+#include "platform/unicode/utf8proc_unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(ReviewList, NothingToReviewSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const auto list = review_as_own_list(c.choice.due);
+    const auto list = review_as_own_list(c.choice.due, utf8proc_unicode());
     ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
     EXPECT_FALSE(std::get<std::optional<OwnWordList>>(list).has_value()) << "nothing is due";
     EXPECT_EQ(nothing_to_review(c.choice, kToday), c.said);
@@ -42,7 +43,7 @@ TEST(ReviewList, NothingToReviewSaysWhy) {
 }
 
 TEST(ReviewList, TheDueWordsAreAskedInTheirOrder) {
-  const auto list = review_as_own_list({"wrist", "knight"});
+  const auto list = review_as_own_list({"wrist", "knight"}, utf8proc_unicode());
   ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
   const auto& due = std::get<std::optional<OwnWordList>>(list);
   ASSERT_TRUE(due.has_value());
@@ -53,13 +54,13 @@ TEST(ReviewList, TheDueWordsAreAskedInTheirOrder) {
 
 TEST(ReviewList, AWordThatCannotBeAskedIsLeftOutAndSaid) {
   std::vector<std::string> left_out;
-  const auto list = review_as_own_list({"two\"words", "wrist"}, &left_out);
+  const auto list = review_as_own_list({"two\"words", "wrist"}, utf8proc_unicode(), &left_out);
   ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
   const auto& due = std::get<std::optional<OwnWordList>>(list);
   ASSERT_TRUE(due.has_value());
   EXPECT_EQ(due->words, std::vector<std::string>{"wrist"});
   EXPECT_EQ(left_out.size(), 1u);
-  const auto none = review_as_own_list({"two\"words"});
+  const auto none = review_as_own_list({"two\"words"}, utf8proc_unicode());
   ASSERT_TRUE(std::holds_alternative<std::string>(none));
   EXPECT_TRUE(std::get<std::string>(none).starts_with("the history holds no word to review that can be asked: "));
 }

@@ -6,9 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "console/cp437_table.h"
+#include "console/cp437_text.h"
+#include "console/text_units.h"
+#include "console/utf8.h"
+#include "platform/unicode/utf8proc_unicode.h"
+#include "tests/support/typed_keys.h"
 
 namespace orthix {
 namespace {
@@ -204,6 +213,65 @@ TEST(LineEditor, TabStopsAtTheLengthLimit) {
   press_all(editor, {std::string(250, 'x').c_str()});
   EXPECT_EQ(editor.press(code(9)), EditorSignal::bell);
   EXPECT_EQ(editor.line(), std::string(250, 'x') + std::string(5, ' '));
+}
+
+using testing::typed_keys;
+
+std::string line_utf8(const LineEditor& editor) { return cp437_to_utf8(editor.line()); }
+
+TEST(LineEditor, CharactersBeyondTheCodePageAreOneCharacterEachAndMarksJoinTheirLetter) {
+  struct Case {
+    const char* label;
+    std::string keys;
+    std::string line;  // as UTF-8
+    std::size_t characters;
+  };
+  const Case cases[] = {
+      {"Polish letters", "\u0142\u00F3d\u017A", "\u0142\u00F3d\u017A", 4},
+      {"decomposed: each mark joins its letter", "l\u0301o\u0301dz\u0301", "\u013A\u00F3d\u017A", 4},
+      {"a mark joins a letter beyond the code page", "\u0441\u0306", "\u0441\u0306", 1},
+      {"into a letter of the code page", "cafe\u0301", "caf\u00E9", 4},
+      {"two marks", "a\u0323\u0302", "\u1EAD", 1},
+      {"a mark at the start stays alone", "\u0301a", "\u0301a", 2},
+      {"Greek capitals", "\u03A3\u039F\u03A6\u038A\u0391", "\u03A3\u039F\u03A6\u038A\u0391", 5},
+  };
+  for (const Case& c : cases) {
+    LineEditor editor(&utf8proc_unicode());
+    for (const KeyPress k : typed_keys(c.keys)) EXPECT_EQ(editor.press(k), EditorSignal::none) << c.label;
+    EXPECT_EQ(line_utf8(editor), c.line) << c.label;
+    EXPECT_EQ(editor.units().size(), c.characters) << c.label;
+    EXPECT_EQ(editor.cursor(), c.characters) << c.label;
+  }
+  // Without the Unicode rules a mark is a character of its own.
+  LineEditor plain;
+  for (const KeyPress k : typed_keys("e\u0301")) plain.press(k);
+  EXPECT_EQ(plain.units().size(), 2u);
+  EXPECT_EQ(line_utf8(plain), "e\u0301");
+}
+
+TEST(LineEditor, EditingKeysTakeACharacterBeyondTheCodePageWhole) {
+  LineEditor editor(&utf8proc_unicode());
+  for (const KeyPress k : typed_keys("\u0142\u00F3d\u017A")) editor.press(k);
+  press_all(editor, {key(scan::left), code(8)});  // Backspace takes the d
+  EXPECT_EQ(line_utf8(editor), "\u0142\u00F3\u017A");
+  press_all(editor, {key(scan::home), key(scan::del)});
+  EXPECT_EQ(line_utf8(editor), "\u00F3\u017A");
+  // Overwrite mode puts a letter in the place of one.
+  for (const KeyPress k : typed_keys("\u0416")) editor.press(k);
+  EXPECT_EQ(line_utf8(editor), "\u0416\u017A");
+  EXPECT_EQ(editor.cursor(), 1u);
+}
+
+TEST(LineEditor, TheLineHoldsAtMost255CharactersBeyondTheCodePageToo) {
+  LineEditor editor(&utf8proc_unicode());
+  const KeyPress zhe = typed_keys("\u0436").front();
+  for (std::size_t i = 0; i < LineEditor::kMaxLength; ++i) ASSERT_EQ(editor.press(zhe), EditorSignal::none) << i;
+  EXPECT_EQ(editor.press(zhe), EditorSignal::bell);
+  EXPECT_EQ(editor.units().size(), LineEditor::kMaxLength);
+  // A mark still joins the last letter: the line grows by no character.
+  EXPECT_EQ(editor.press(typed_keys("\u0306").front()), EditorSignal::none);
+  EXPECT_EQ(editor.units().size(), LineEditor::kMaxLength);
+  EXPECT_EQ(beyond_text(editor.units().back()), "\u04C2");  // composed
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/word_file.h"
 #include "console/shown_text.h"
 #include "console/utf8.h"
+#include "platform/unicode/utf8proc_unicode.h"
 #include "record/word_list_reader.h"
 
 namespace {
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     name = bytes.substr(0, nul);
     bytes.remove_prefix(nul + 1);
   }
-  const auto read = orthix::read_word_list(bytes);
+  const auto read = orthix::read_word_list(bytes, orthix::utf8proc_unicode());
   if (const auto* words = std::get_if<std::vector<std::string>>(&read)) {
     if (words->empty() || words->size() > orthix::kMostEntries) std::abort();
     for (const std::string& w : *words) {

@@ -6,10 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "console/cp437_text.h"
+#include "console/text_units.h"
+#include "platform/unicode/utf8proc_unicode.h"
+
 namespace orthix {
+
+void PrintTo(const WordListProblem& problem, std::ostream* os) {
+  *os << "line " << problem.line << ": " << problem.message;
+}
+
 namespace {
 
 struct Accepted {
@@ -42,7 +52,7 @@ TEST(WordListReader, AcceptsTheOdditiesOfRealFiles) {
       {"13 characters", "schizophrenia\nice cream bar\n", {"schizophrenia", "ice cream bar"}},
   };
   for (const Accepted& c : cases) {
-    const auto read = read_word_list(c.file);
+    const auto read = read_word_list(c.file, utf8proc_unicode());
     ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read)) << c.label;
     EXPECT_EQ(std::get<std::vector<std::string>>(read), c.words) << c.label;
   }
@@ -58,7 +68,6 @@ TEST(WordListReader, RefusesABadEntryWithItsLineAndWhatIsWrong) {
   const Refused cases[] = {
       {"comma, counted lines", "cat\n# c\n\nnaïve,\n", {4, "\"naïve,\" contains a comma"}},
       {"double quote", "say \"hi\"\n", {1, "\"say \"hi\"\" contains a double quote"}},
-      {"not in code page 437", "cat\nŁódź\n", {2, "\"Łódź\" contains \"Ł\", which code page 437 lacks"}},
       {"not a letter", "r2d2\n", {1, "\"r2d2\" contains \"2\", which is not a letter, apostrophe, hyphen or blank"}},
       {"a code-page symbol",
        "½ cup\n",
@@ -79,7 +88,7 @@ TEST(WordListReader, RefusesABadEntryWithItsLineAndWhatIsWrong) {
       {"comments only", "# nothing yet\n\n  \r\n", {0, "no words in the list"}},
   };
   for (const Refused& c : cases) {
-    const auto read = read_word_list(c.file);
+    const auto read = read_word_list(c.file, utf8proc_unicode());
     ASSERT_TRUE(std::holds_alternative<WordListProblem>(read)) << c.label;
     EXPECT_EQ(std::get<WordListProblem>(read), c.problem) << c.label << ": " << std::get<WordListProblem>(read).message;
   }
@@ -88,19 +97,138 @@ TEST(WordListReader, RefusesABadEntryWithItsLineAndWhatIsWrong) {
 TEST(WordListReader, HoldsAtMostTenThousandEntriesAndOneMebibyte) {
   std::string file;
   for (int i = 0; i < 10000; ++i) file += "cat\n";
-  const auto full = read_word_list(file);
+  const auto full = read_word_list(file, utf8proc_unicode());
   ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(full));
   EXPECT_EQ(std::get<std::vector<std::string>>(full).size(), 10000u);
 
-  const auto over = read_word_list(file + "# a comment is no entry\ndog\n");
+  const auto over = read_word_list(file + "# a comment is no entry\ndog\n", utf8proc_unicode());
   ASSERT_TRUE(std::holds_alternative<WordListProblem>(over));
   EXPECT_EQ(std::get<WordListProblem>(over), (WordListProblem{10002, "more than 10000 entries"}));
 
   std::string large(kLargestWordFile, '#');
   large[0] = 'a';
   large[1] = '\n';
-  EXPECT_TRUE(std::holds_alternative<std::vector<std::string>>(read_word_list(large)));
-  EXPECT_EQ(std::get<WordListProblem>(read_word_list(large + "\n")), (WordListProblem{0, "larger than 1 MiB"}));
+  EXPECT_TRUE(std::holds_alternative<std::vector<std::string>>(read_word_list(large, utf8proc_unicode())));
+  EXPECT_EQ(std::get<WordListProblem>(read_word_list(large + "\n", utf8proc_unicode())),
+            (WordListProblem{0, "larger than 1 MiB"}));
+}
+
+TEST(WordListReader, ComposesALetterWrittenWithSeparateMarksAndCountsWhatTheLearnerSees) {
+  const Accepted cases[] = {
+      {"e and combining acute", "cafe\u0301\n", {"caf\x82"}},
+      {"E and combining acute",
+       "E\u0301cole\n",
+       {"\x90"
+        "cole"}},
+      {"i and combining diaeresis", "nai\u0308ve\n", {"na\x8Bve"}},
+      {"13 letters, 14 code points", "schizophre\u0301nia\n", {"schizophr\x82nia"}},
+  };
+  for (const Accepted& c : cases) {
+    const auto read = read_word_list(c.file, utf8proc_unicode());
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read))
+        << c.label << ": " << std::get<WordListProblem>(read).message;
+    EXPECT_EQ(std::get<std::vector<std::string>>(read), c.words) << c.label;
+  }
+}
+
+TEST(WordListReader, RefusesWhatTheDrillCannotShowNamingTheLineAndTheCharacter) {
+  const Refused cases[] = {
+      {"right to left",
+       "cat\ndog\n\u05E9\u05DC\u05D5\u05DD\n",
+       {3, "\"\u05E9\" is written right to left, which the drill cannot show"}},
+      {"Arabic", "\u0643\u062A\u0627\u0628\n", {1, "\"\u0643\" is written right to left, which the drill cannot show"}},
+      {"joining script",
+       "cat\n\u0928\u092E\u0938\u094D\u0924\u0947\n",
+       {2, "\"\u0928\" belongs to a script whose letters join or combine, which the drill cannot show"}},
+      {"wide character", "\u6F22\u5B57\n", {1, "\"\u6F22\" is a wide character, which the drill cannot show"}},
+      {"emoji", "cat\U0001F431\n", {1, "\"\U0001F431\" is an emoji, which the drill cannot show"}},
+      {"lone combining mark",
+       "cat\n\u0301a\n",
+       {2, "\"\u25CC\u0301\" is a combining mark without a letter, which the drill cannot show"}},
+      {"mark after a blank",
+       "ice \u0301cream\n",
+       {1, "\"\u25CC\u0301\" is a combining mark without a letter, which the drill cannot show"}},
+      {"control character beyond ASCII",
+       "ca\u0085t\n",
+       {1, "\"\\xC2\\x85\" is a control character, which the drill cannot show"}},
+      {"joiner inside a word", "ca\u200Dt\n", {1, "\"\u200D\" is a control character, which the drill cannot show"}},
+      {"longer than 13 as the learner sees it",
+       "schizophre\u0301nias\n",
+       {1, "\"schizophre\u0301nias\" is longer than 13 characters"}},
+      {"a symbol beyond the code page",
+       "\u2603man\n",
+       {1, "\"\u2603man\" contains \"\u2603\", which is not a letter, apostrophe, hyphen or blank"}},
+  };
+  for (const Refused& c : cases) {
+    const auto read = read_word_list(c.file, utf8proc_unicode());
+    ASSERT_TRUE(std::holds_alternative<WordListProblem>(read)) << c.label;
+    EXPECT_EQ(std::get<WordListProblem>(read), c.problem) << c.label << ": " << std::get<WordListProblem>(read).message;
+  }
+}
+
+TEST(WordListReader, TakesTheLettersOfEveryAlphabetWithCapitalsAsCharactersOfTheirOwn) {
+  struct Case {
+    const char* label;
+    std::string line;
+    std::string as_written;  // composed
+    std::size_t characters;
+  };
+  const Case cases[] = {
+      {"Polish", "\u017Arebi\u0119", "\u017Arebi\u0119", 6},
+      {"Polish, decomposed", "l\u0301o\u0301dz\u0301", "\u013A\u00F3d\u017A", 4},
+      {"Czech", "\u010Dtvrtek", "\u010Dtvrtek", 7},
+      {"Turkish", "a\u011Fa\u00E7", "a\u011Fa\u00E7", 4},
+      {"Greek", "\u03A3\u03BF\u03C6\u03AF\u03B1", "\u03A3\u03BF\u03C6\u03AF\u03B1", 5},
+      {"Russian", "\u043C\u043E\u0441\u043A\u0432\u0430", "\u043C\u043E\u0441\u043A\u0432\u0430", 6},
+      {"Ukrainian apostrophe", "\u043C'\u044F\u0442\u0430", "\u043C'\u044F\u0442\u0430", 5},
+      {"Armenian", "\u0562\u0561\u0580\u0587", "\u0562\u0561\u0580\u0587", 4},
+      {"Georgian", "\u10D3\u10D4\u10D3\u10D0", "\u10D3\u10D4\u10D3\u10D0", 4},
+      {"French ligature", "c\u0153ur", "c\u0153ur", 4},
+      {"a letter and a mark no letter takes", "x\u0301y", "x\u0301y", 2},
+      {"13 Greek letters", "\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC\u03BD",
+       "\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC\u03BD", 13},
+  };
+  for (const Case& c : cases) {
+    const auto read = read_word_list(c.line + "\n", utf8proc_unicode());
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read))
+        << c.label << ": " << std::get<WordListProblem>(read).message;
+    const std::vector<std::string>& words = std::get<std::vector<std::string>>(read);
+    ASSERT_EQ(words.size(), 1u) << c.label;
+    EXPECT_EQ(cp437_to_utf8(words[0]), c.as_written) << c.label;
+    EXPECT_EQ(text_length(words[0]), c.characters) << c.label;
+  }
+  // The code page's own letters stay its codes beside the others.
+  const auto mixed = read_word_list("caf\u00E9 \u0142\n", utf8proc_unicode());
+  ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(mixed));
+  const std::u16string units = text_units(std::get<std::vector<std::string>>(mixed)[0]);
+  ASSERT_EQ(units.size(), 6u);
+  EXPECT_EQ(units.substr(0, 5), u"caf\u0082 ");
+  EXPECT_TRUE(is_beyond(units[5]));
+  EXPECT_EQ(beyond_text(units[5]), "\u0142");
+  // 14 letters beyond the code page are too many.
+  EXPECT_EQ(
+      std::get<WordListProblem>(read_word_list("\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9"
+                                               "\u03BA\u03BB\u03BC\u03BD\u03BE\n",
+                                               utf8proc_unicode()))
+          .message,
+      "\"\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC\u03BD\u03BE\" is longer than 13 "
+      "characters");
+}
+
+// The source a run has when the Unicode library is not installed.
+struct NoUnicode final : UnicodeSource {
+  const UnicodeRules* rules() const override { return nullptr; }
+};
+
+TEST(WordListReader, WithoutTheUnicodeLibraryRefusesWhatTheCodePageLacksAndReadsTheRest) {
+  const NoUnicode none;
+  EXPECT_EQ(std::get<WordListProblem>(read_word_list("cat\nŁódź\n", none)),
+            (WordListProblem{2, "\"Łódź\" contains \"Ł\", which code page 437 lacks"}));
+  EXPECT_EQ(std::get<WordListProblem>(read_word_list("cafe\u0301\n", none)),
+            (WordListProblem{1, "\"cafe\u0301\" contains \"\u0301\", which code page 437 lacks"}));
+  const auto read = read_word_list("caf\u00E9\n", none);
+  ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read));
+  EXPECT_EQ(std::get<std::vector<std::string>>(read), std::vector<std::string>{"caf\x82"});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/history/history_location.h"
 #include "platform/history/history_reading.h"
 #include "platform/history/sqlite_history.h"
+#include "platform/unicode/utf8proc_unicode.h"
 #include "record/local_calendar.h"
 #include "record/words_to_review.h"
 #include "tests/drill/drawn_words.h"
@@ -184,7 +185,7 @@ std::optional<WordStanding> standing_of(const std::string& learner, const std::s
 // in order, as the history keeps them (none when nothing is due).
 std::vector<std::string> review(const std::string& learner, TestClock& clock, bool right) {
   const ReviewChoice choice = words_to_review(scheduled(learner), clock.today());
-  auto list = review_as_own_list(choice.due);
+  auto list = review_as_own_list(choice.due, utf8proc_unicode());
   EXPECT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
   auto& due = std::get<std::optional<OwnWordList>>(list);
   if (!due) return {};

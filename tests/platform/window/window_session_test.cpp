@@ -22,6 +22,7 @@
 
 #include "app/word_file.h"
 #include "console/page.h"
+#include "platform/unicode/utf8proc_unicode.h"
 #include "tests/platform/support/quiet_devices.h"
 #include "tests/platform/support/temporary_state.h"
 #include "tests/platform/support/window_look.h"
@@ -105,7 +106,7 @@ TEST(WindowSession, KeysThroughTheXServerDriveAWholeSessionAndClosingKeepsEveryA
   // One word in the list, so both passes ask it.
   const std::string words = state.dir() + "/knight.txt";
   std::ofstream(words) << "knight\n";
-  auto loaded = load_word_file(words);
+  auto loaded = load_word_file(words, utf8proc_unicode());
   ASSERT_TRUE(std::holds_alternative<OwnWordList>(loaded)) << std::get<std::string>(loaded);
   const OwnWordList own = std::get<OwnWordList>(loaded);
 
