@@ -109,6 +109,7 @@ void Drill::begin_list(std::int16_t word_count) {
   SessionStart start{word_count, "", ""};
   start.words_came = spoken_;
   if (source_.own) {
+    start.capitals_counted = source_.capitals_count;
     start.list_name = source_.own->name;
     start.list_hash = source_.own->hash;
     start.list_path = source_.own->path;
@@ -156,7 +157,8 @@ KeyPress Drill::ask_one_word(const Settings& settings, SessionRecord& session, s
   console_.set_color(pc::white, pc::blue);
   console_.locate(std::nullopt, std::nullopt, 0, 7, 0);
 
-  const bool right = fold_case(entry) == fold_case(word);
+  // Capitals count only when asked for, and only for an own list's words.
+  const bool right = source_.own && source_.capitals_count ? entry == word : fold_case(entry) == fold_case(word);
   log_.record_answer(JudgedAnswer::from_code_page(word, entry, right, settings.speed));
   if (right) {
     session.record_right();

@@ -18,6 +18,9 @@ namespace orthix {
 inline constexpr std::size_t kLongestEntry = 13;
 inline constexpr std::size_t kMostEntries = 10000;
 inline constexpr std::size_t kLargestWordFile = 1 << 20;
+// The longest sentence a word may carry, in characters: a line or two said
+// aloud, never typed.
+inline constexpr std::size_t kLongestSentence = 200;
 
 // Why a file is refused: the line (from 1; 0 for the file as a whole) and
 // what is wrong, in words for the user.
@@ -32,6 +35,12 @@ struct WordListProblem {
 // 13 characters of code page 437: letters (ASCII and the accented ones the
 // code page has), apostrophes, hyphens and single blanks between words, and
 // at least one letter.
-std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes);
+// After a tab a line may give a sentence with the word, said in a dictation
+// (`their<TAB>They hung up their coats.`): UTF-8 as written, blanks around it
+// dropped, commas and quotes allowed, at most 200 characters, no control
+// character. With `sentences` given it gets one for each word, "" where the
+// line has none.
+std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
+                                                                       std::vector<std::string>* sentences = nullptr);
 
 }  // namespace orthix

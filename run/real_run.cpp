@@ -157,6 +157,7 @@ int run_drill(const CommandLine& command) {
       command, [&] { return read_scheduled_words(history_path(), learner_of(command)); }, local_today());
   if (const auto* ending = std::get_if<RunEnding>(&words)) return finish_with(*ending);
   record.words.own = std::move(std::get<std::optional<OwnWordList>>(words));
+  record.words.capitals_count = command.capitals;
   if (command.speed) record.starting.speed = *command.speed;
   if (command.sound_on) record.starting.sound_off = *command.sound_on ? 0 : 1;
   // Started from a desktop's launcher there is no terminal, but a display:
