@@ -121,8 +121,15 @@ void Drill::begin_list(std::int16_t word_count) {
   if (word_count >= 1) log_.begin_session(start);
 }
 
-std::string Drill::next_word() {
-  if (source_.own) return draw_own_word(console_, *source_.own);
+std::string Drill::next_word(std::string& sentence) {
+  sentence.clear();
+  if (source_.own) {
+    OwnWordList& own = *source_.own;
+    std::string word = draw_own_word(console_, own);
+    const std::size_t drawn = own.round[own.next - 1];
+    if (drawn < own.sentences.size()) sentence = own.sentences[drawn];
+    return word;
+  }
   std::string& word = word_table_[static_cast<std::size_t>(draw_word_index(console_))];
   word = to_lower(word);
   return word;
@@ -137,7 +144,10 @@ KeyPress Drill::ask_one_word(const Settings& settings, SessionRecord& session, s
   console_.write_text(block_bar(40));
   if (settings.sound_on()) play(console_, kPassTones);
 
-  const std::string word = next_word();
+  std::string sentence;
+  const std::string word = next_word(sentence);
+  // Only a dictation says a word's sentence.
+  if (spoken_ != SpokenWords::dictation) sentence.clear();
   console_.set_color(pc::light_grey, pc::blue);
   console_.locate(5, 16);
   console_.write_text("Word #");
@@ -147,13 +157,14 @@ KeyPress Drill::ask_one_word(const Settings& settings, SessionRecord& session, s
   const std::int16_t word_column = word_column_for(word.size());
   show_word(word, word_column);
   // Said after the pass's tones, as the word comes on view; the voice does
-  // not hold the program up, so the pause is as long as without it.
-  if (spoken_ != SpokenWords::off) console_.say(word);
+  // not hold the program up, so the pause is as long as without it (a
+  // sentence not said by its end goes on over the squares).
+  if (spoken_ != SpokenWords::off) console_.say(word, sentence);
   // The pause reads no key: whatever is typed now waits for the entry.
   console_.count_steps(word_pause_steps(settings.speed));
   hide_word(word.size(), word_column);
 
-  const std::string entry = read_answer(word);
+  const std::string entry = read_answer(word, sentence);
   console_.set_color(pc::white, pc::blue);
   console_.locate(std::nullopt, std::nullopt, 0, 7, 0);
 
@@ -197,12 +208,12 @@ void Drill::hide_word(std::size_t length, std::int16_t word_column) {
   console_.locate(13, word_column, 1, 0, 7);
 }
 
-// The pass's entry. In a dictation F5 says the word again; every other key
-// edits as ever.
-std::string Drill::read_answer(const std::string& word) {
+// The pass's entry. In a dictation F5 says the word (with its sentence)
+// again; every other key edits as ever.
+std::string Drill::read_answer(const std::string& word, const std::string& sentence) {
   if (spoken_ != SpokenWords::dictation) return console_.input_line("");
   return console_.input_line("", [&](KeyPress key) {
-    if (key.is_scan(kSayAgainKey)) console_.say(word);
+    if (key.is_scan(kSayAgainKey)) console_.say(word, sentence);
   });
 }
 
