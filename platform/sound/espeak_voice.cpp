@@ -325,7 +325,7 @@ std::variant<Chosen, std::string> choose_voice(Engine& engine, const Espeak& e, 
 }  // namespace
 
 std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(
-    const std::optional<std::string>& name, SoundDevice& device, std::optional<int> rate) {
+    const std::optional<std::string>& name, SoundDevice& device, std::optional<int> rate, Now now) {
   Engine& engine = Engine::get();
   auto chosen = engine.call([&engine, &name]() -> std::variant<Chosen, std::string> {
     const Espeak* e = engine.espeak();
@@ -339,7 +339,8 @@ std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(
   });
   if (const auto* problem = std::get_if<std::string>(&chosen)) return *problem;
   const Chosen& voice = std::get<Chosen>(chosen);
-  return std::unique_ptr<EspeakVoice>(new EspeakVoice(voice.asked, voice.name, rate.value_or(0), device));
+  return std::unique_ptr<EspeakVoice>(
+      new EspeakVoice(voice.asked, voice.name, rate.value_or(0), device, std::move(now)));
 }
 
 std::variant<std::vector<VoiceEntry>, std::string> EspeakVoice::voices() {
@@ -361,11 +362,16 @@ std::variant<std::vector<VoiceEntry>, std::string> EspeakVoice::voices() {
 // What the voice and its synthesis jobs share: the words on their way to the
 // device, and whether the device may still be handed any.
 struct EspeakVoice::Sayings {
-  Sayings(SoundDevice& d, std::string voice, int words_a_minute)
-      : device(d), voice_name(std::move(voice)), rate(words_a_minute) {}
+  Sayings(SoundDevice& d, std::string voice, int words_a_minute, Now clock)
+      : device(d), voice_name(std::move(voice)), rate(words_a_minute), now(std::move(clock)) {}
   SoundDevice& device;
   const std::string voice_name;
   const int rate;  // words a minute, 0 for eSpeak NG's own
+  const Now now;
+  // When the sayings handed to the device so far have been heard at the
+  // earliest: each lasts its length from when it was handed over or the one
+  // before it ends.
+  WayOut::Clock::time_point heard_until{};
   std::mutex mutex;
   std::condition_variable all_said;
   std::size_t outstanding = 0;  // words handed over, not yet at the device
@@ -373,9 +379,9 @@ struct EspeakVoice::Sayings {
   bool closed = false;          // the way out is over: the device takes no more
 };
 
-EspeakVoice::EspeakVoice(std::string asked, const std::string& voice_name, int rate, SoundDevice& device)
-    : asked_(std::move(asked)), voice_name_(voice_name), sayings_(std::make_shared<Sayings>(device, voice_name, rate)) {
-}
+EspeakVoice::EspeakVoice(std::string asked, const std::string& voice_name, int rate, SoundDevice& device, Now now)
+    : asked_(std::move(asked)), voice_name_(voice_name),
+      sayings_(std::make_shared<Sayings>(device, voice_name, rate, std::move(now))) {}
 
 EspeakVoice::~EspeakVoice() { finish(WayOut::within(kLongestFinish)); }
 
@@ -394,7 +400,8 @@ void EspeakVoice::say_parts(std::vector<std::string> parts) {
     if (s.closed) return;
     // The device's pending recordings are this voice's sayings on their way.
     const std::size_t queued = s.outstanding + s.device.recordings_pending();
-    if (queued > 0 && s.last_saying == saying) return;
+    const bool still_heard = queued > 0 || s.now() < s.heard_until;
+    if (still_heard && s.last_saying == saying) return;
     if (queued >= kMostSayings) return;
     s.last_saying = std::move(saying);
     ++s.outstanding;
@@ -420,7 +427,12 @@ void EspeakVoice::say_parts(std::vector<std::string> parts) {
     std::lock_guard lock(sayings->mutex);
     // Handed over under the lock, so nothing reaches the device once the
     // way out has closed it.
-    if (!sayings->closed && !samples.empty()) sayings->device.play_samples(std::move(samples), engine.rate());
+    if (!sayings->closed && !samples.empty()) {
+      const auto length = std::chrono::duration_cast<WayOut::Clock::duration>(
+          std::chrono::duration<double>(static_cast<double>(samples.size()) / engine.rate()));
+      sayings->heard_until = std::max(sayings->heard_until, sayings->now()) + length;
+      sayings->device.play_samples(std::move(samples), engine.rate());
+    }
     --sayings->outstanding;
     sayings->all_said.notify_all();
   });

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct VoiceEntry {
 
 class EspeakVoice : public Voice {
  public:
+  // The clock that tells how long a saying is still heard.
+  using Now = std::function<WayOut::Clock::time_point()>;
+
   // The run-time name of libespeak-ng, opened with the first voice or list.
   static constexpr const char* kLibrary = "libespeak-ng.so.1";
 
@@ -38,7 +42,8 @@ class EspeakVoice : public Voice {
   // (80 to 450; without it eSpeak NG's own). The reason, in one line, when
   // eSpeak NG or its data cannot be loaded or it has no such voice or variant.
   static std::variant<std::unique_ptr<EspeakVoice>, std::string> open(
-      const std::optional<std::string>& name, SoundDevice& device, std::optional<int> rate = std::nullopt);
+      const std::optional<std::string>& name, SoundDevice& device, std::optional<int> rate = std::nullopt,
+      Now now = WayOut::Clock::now);
   // Every voice, sorted by language and name; or why there is no list.
   static std::variant<std::vector<VoiceEntry>, std::string> voices();
 
@@ -51,8 +56,9 @@ class EspeakVoice : public Voice {
   // Hands the word to the synthesis thread; its samples follow whatever the
   // device was handed before they are ready. Nothing is added while the same
   // saying is still queued or being said (F5 pressed again and again during
-  // it says it once), nor beyond kMostSayings queued: memory stays flat
-  // however often it is asked.
+  // it says it once: it is heard until the device has it no more and its
+  // length has passed since it was handed over), nor beyond kMostSayings
+  // queued: memory stays flat however often it is asked.
   void say(std::string_view word) override;
   // The word, the sentence and the word again as one saying, a pause
   // between them; queued, and left out while it is being said, as one.
@@ -77,7 +83,7 @@ class EspeakVoice : public Voice {
   // Shared with the synthesis jobs, which may outlive the voice when the way
   // out lets them go.
   struct Sayings;
-  EspeakVoice(std::string asked, const std::string& voice_name, int rate, SoundDevice& device);
+  EspeakVoice(std::string asked, const std::string& voice_name, int rate, SoundDevice& device, Now now);
   void say_parts(std::vector<std::string> parts);
 
   const std::string asked_;

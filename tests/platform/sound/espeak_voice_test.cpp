@@ -2,15 +2,20 @@
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // eSpeak NG on its own: a word gives sound of a length that fits its
 // syllables, an unknown voice is refused, the voice follows the locale, and
-// the list of voices. The samples go to a recording sound device.
+// the list of voices; a word with its sentence as one saying, a saying still
+// heard not queued again, the rate and the variants. The samples go to a
+// recording sound device.
 #include "platform/sound/espeak_voice.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -251,27 +256,44 @@ TEST(EspeakVoice, AWordWithItsSentenceIsOneSayingOfWordSentenceWordWithPausesBet
   }
 }
 
+// A clock the test moves.
+struct SteppedClock {
+  std::shared_ptr<std::atomic<std::int64_t>> ms = std::make_shared<std::atomic<std::int64_t>>(0);
+  EspeakVoice::Now now() const {
+    return [ms = ms] { return WayOut::Clock::time_point(std::chrono::milliseconds(ms->load())); };
+  }
+  void advance(std::int64_t by) { *ms += by; }
+};
+
 TEST(EspeakVoice, TheSameSayingIsNotQueuedWhileItIsStillHeard) {
   const std::string sentence = "They hung up their coats.";
   RecordingDevice device;
-  const auto voice = open_voice("en", device);
-  ASSERT_NE(voice, nullptr);
-  voice->say_with_sentence("their", sentence);
-  voice->finish();
-  device.set_pending(1);  // that saying is being heard
-  for (int press = 0; press < 6; ++press) voice->say_with_sentence("their", sentence);
-  voice->say("their");  // another saying: queued
-  voice->finish();
-  ASSERT_EQ(device.recordings().size(), 2u);
-  device.set_pending(EspeakVoice::kMostSayings);  // the queue is full
-  voice->say("there");
-  voice->finish();
+  SteppedClock clock;
+  auto opened = EspeakVoice::open("en", device, std::nullopt, clock.now());
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<EspeakVoice>>(opened));
+  auto& voice = *std::get<std::unique_ptr<EspeakVoice>>(opened);
+  const auto presses = [&] {
+    for (int press = 0; press < 6; ++press) voice.say_with_sentence("their", sentence);
+    voice.finish();
+    return device.recordings().size();
+  };
+  ASSERT_EQ(presses(), 1u) << "one saying however often it is asked";
+  clock.advance(1000);  // the device took it at once, but it lasts longer than a second
+  EXPECT_EQ(presses(), 1u);
+  clock.advance(100000);
+  device.set_pending(1);  // the device still has it (after the tones)
+  EXPECT_EQ(presses(), 1u);
+  voice.say("their");  // another saying is queued behind it
+  voice.finish();
   EXPECT_EQ(device.recordings().size(), 2u);
-  device.set_pending(0);  // all heard: the same saying again is said again
-  voice->say_with_sentence("their", sentence);
-  voice->finish();
+  clock.advance(100000);
+  device.set_pending(EspeakVoice::kMostSayings);  // the queue is full
+  voice.say("there");
+  voice.finish();
+  EXPECT_EQ(device.recordings().size(), 2u);
+  device.set_pending(0);  // all heard: the same saying is said again, once
+  EXPECT_EQ(presses(), 3u);
   const auto r = device.recordings();
-  ASSERT_EQ(r.size(), 3u);
   EXPECT_NEAR(static_cast<double>(r[2].samples.size()), static_cast<double>(r[0].samples.size()),
               0.05 * static_cast<double>(r[0].samples.size()));
   EXPECT_LT(r[1].samples.size(), r[0].samples.size() / 2) << "the word alone";
