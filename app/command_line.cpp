@@ -16,6 +16,9 @@ constexpr std::string_view kVoiceOption = "--voice";
 constexpr std::string_view kLearnerOption = "--learner";
 constexpr std::string_view kSpeedOption = "--speed";
 constexpr std::string_view kSoundOption = "--sound";
+constexpr std::string_view kRateOption = "--rate";
+constexpr int kSlowestRate = 80;
+constexpr int kFastestRate = 450;
 constexpr const char* kAlone = "--help, --version, --print-words, --voices and --learners go alone";
 
 std::optional<CommandLine::Action> answer_named(std::string_view argument) {
@@ -38,6 +41,8 @@ bool read_switch(std::string_view argument, CommandLine& line) {
     line.keep_history = false;
   } else if (argument == "--window") {
     line.window = true;
+  } else if (argument == "--capitals") {
+    line.capitals = true;
   } else {
     return false;
   }
@@ -46,7 +51,7 @@ bool read_switch(std::string_view argument, CommandLine& line) {
 
 bool drill_options(const CommandLine& line) {
   return line.words_file || line.review || !line.keep_history || line.spoken != SpokenWords::off || line.voice ||
-         line.window || line.speed || line.sound_on;
+         line.window || line.speed || line.sound_on || line.capitals || line.rate;
 }
 
 // The combinations that make no sense, or "" when the line is sound.
@@ -59,6 +64,9 @@ std::string clash(const CommandLine& line) {
   if (line.csv) return "--csv goes with --history";
   if (line.action != Action::run && (drill_options(line) || line.learner)) return kAlone;
   if (line.voice && line.spoken == SpokenWords::off) return "--voice goes with --say or --dictation";
+  if (line.rate && line.spoken == SpokenWords::off) return "--rate goes with --say or --dictation";
+  if (line.capitals && !line.words_file && !line.review)
+    return "--capitals goes with --words or --review (the built-in words are all small letters)";
   if (line.review && line.words_file) return "--review and --words cannot go together";
   if (line.review && !line.keep_history) return "--review needs the history that --no-history leaves alone";
   return "";
@@ -126,6 +134,19 @@ Refusal read_sound(std::string_view value, CommandLine& line) {
   return std::nullopt;
 }
 
+Refusal read_rate(std::string_view number, CommandLine& line) {
+  if (line.rate) return "--rate is given twice";
+  constexpr const char* kRange = "--rate needs a whole number of words a minute from 80 to 450";
+  int rate = 0;
+  for (const char c : number) {
+    if (c < '0' || c > '9' || rate > kFastestRate) return kRange;
+    rate = rate * 10 + (c - '0');
+  }
+  if (number.empty() || rate < kSlowestRate || rate > kFastestRate) return kRange;
+  line.rate = rate;
+  return std::nullopt;
+}
+
 // One argument, with its value, into `line`.
 Refusal read_argument(std::span<const std::string_view> arguments, std::size_t& i, CommandLine& line) {
   const std::string_view argument = arguments[i];
@@ -141,6 +162,7 @@ Refusal read_argument(std::span<const std::string_view> arguments, std::size_t& 
   if (const auto name = option_value(kLearnerOption, arguments, i)) return read_learner(*name, line);
   if (const auto number = option_value(kSpeedOption, arguments, i)) return read_speed(*number, line);
   if (const auto value = option_value(kSoundOption, arguments, i)) return read_sound(*value, line);
+  if (const auto number = option_value(kRateOption, arguments, i)) return read_rate(*number, line);
   return "unknown argument '" + std::string(argument) + "' (try 'orthix --help')";
 }
 

@@ -30,6 +30,8 @@ struct CommandLine {
   std::optional<std::string> learner{};   // --learner NAME: who practises (else the login name)
   std::optional<std::int16_t> speed{};    // --speed N: the starting speed, 1 to 100
   std::optional<bool> sound_on{};         // --sound on|off: the starting sound switch
+  bool capitals = false;                  // --capitals: an own list's capitals count
+  std::optional<int> rate{};              // --rate WPM: eSpeak NG's words a minute, 80 to 450
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 

@@ -74,13 +74,20 @@ std::variant<OwnWordList, std::string> load_word_file(const std::string& path, c
   }
   bytes.resize(got);
 
-  auto read = read_word_list(bytes, unicode);
+  std::vector<std::string> sentences;
+  auto read = read_word_list(bytes, unicode, &sentences);
   if (const auto* problem = std::get_if<WordListProblem>(&read)) return word_file_refusal(path, *problem);
   // The absolute path tells two lists of one file name apart in the history.
   std::string absolute = path;
   if (const std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free); real)
     absolute = real.get();
-  return OwnWordList{path, std::move(std::get<std::vector<std::string>>(read)), {}, 0, content_hash(bytes), absolute};
+  return OwnWordList{path,
+                     std::move(std::get<std::vector<std::string>>(read)),
+                     {},
+                     0,
+                     content_hash(bytes),
+                     absolute,
+                     std::move(sentences)};
 }
 
 }  // namespace orthix

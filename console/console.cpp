@@ -108,9 +108,13 @@ void Console::play_tone(int frequency, double ticks) {
   speaker_free_at_ = start + seconds;
 }
 
-void Console::say(std::string_view word) {
+void Console::say(std::string_view word, std::string_view sentence) {
   present();
-  host_.voice().say(cp437_to_utf8(word));
+  if (sentence.empty()) {
+    host_.voice().say(cp437_to_utf8(word));
+  } else {
+    host_.voice().say_with_sentence(cp437_to_utf8(word), sentence);
+  }
 }
 
 void Console::beep() {

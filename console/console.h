@@ -95,8 +95,10 @@ class Console {
   // --- the voice ------------------------------------------------------------
   // Shows what was drawn and hands the word (code-page-437 text, as
   // write_text takes it) to the host's voice as UTF-8; the voice says it
-  // after the tones already started. Returns at once.
-  void say(std::string_view word);
+  // after the tones already started. Returns at once. With a sentence
+  // (UTF-8, as written) the voice says the word, the sentence and the word
+  // again.
+  void say(std::string_view word, std::string_view sentence = {});
 
   // --- the printer ----------------------------------------------------------
   int printer_status();

@@ -111,6 +111,7 @@ void Drill::begin_list(std::int16_t word_count) {
   SessionStart start{word_count, "", ""};
   start.words_came = spoken_;
   if (source_.own) {
+    start.capitals_counted = source_.capitals_count;
     start.list_name = source_.own->name;
     start.list_hash = source_.own->hash;
     start.list_path = source_.own->path;
@@ -122,8 +123,15 @@ void Drill::begin_list(std::int16_t word_count) {
   if (word_count >= 1) log_.begin_session(start);
 }
 
-std::string Drill::next_word() {
-  if (source_.own) return draw_own_word(console_, *source_.own);
+std::string Drill::next_word(std::string& sentence) {
+  sentence.clear();
+  if (source_.own) {
+    OwnWordList& own = *source_.own;
+    std::string word = draw_own_word(console_, own);
+    const std::size_t drawn = own.round[own.next - 1];
+    if (drawn < own.sentences.size()) sentence = own.sentences[drawn];
+    return word;
+  }
   std::string& word = word_table_[static_cast<std::size_t>(draw_word_index(console_))];
   word = to_lower(word);
   return word;
@@ -138,7 +146,10 @@ KeyPress Drill::ask_one_word(const Settings& settings, SessionRecord& session, s
   console_.write_text(block_bar(40));
   if (settings.sound_on()) play(console_, kPassTones);
 
-  const std::string word = next_word();
+  std::string sentence;
+  const std::string word = next_word(sentence);
+  // Only a dictation says a word's sentence.
+  if (spoken_ != SpokenWords::dictation) sentence.clear();
   console_.set_color(pc::light_grey, pc::blue);
   console_.locate(5, 16);
   console_.write_text("Word #");
@@ -148,13 +159,14 @@ KeyPress Drill::ask_one_word(const Settings& settings, SessionRecord& session, s
   const std::int16_t word_column = word_column_for(text_length(word));
   show_word(word, word_column);
   // Said after the pass's tones, as the word comes on view; the voice does
-  // not hold the program up, so the pause is as long as without it.
-  if (spoken_ != SpokenWords::off) console_.say(word);
+  // not hold the program up, so the pause is as long as without it (a
+  // sentence not said by its end goes on over the squares).
+  if (spoken_ != SpokenWords::off) console_.say(word, sentence);
   // The pause reads no key: whatever is typed now waits for the entry.
   console_.count_steps(word_pause_steps(settings.speed));
   hide_word(text_length(word), word_column);
 
-  const std::string entry = read_answer(word);
+  const std::string entry = read_answer(word, sentence);
   console_.set_color(pc::white, pc::blue);
   console_.locate(std::nullopt, std::nullopt, 0, 7, 0);
 
@@ -173,6 +185,8 @@ KeyPress Drill::ask_one_word(const Settings& settings, SessionRecord& session, s
 // list's word or an answer beyond the code page composed and compared by
 // Unicode's simple case folding (no other likeness: "e" is not "é").
 bool Drill::judged_right(const std::string& entry, const std::string& word) const {
+  // Capitals count only when asked for, and only for an own list's words.
+  if (source_.own && source_.capitals_count) return entry == word;
   if (source_.own && (has_beyond(entry) || has_beyond(word)) && console_.unicode() != nullptr) {
     if (const UnicodeRules* rules = console_.unicode()->rules())
       return rules->folded(cp437_to_utf8(entry)) == rules->folded(cp437_to_utf8(word));
@@ -209,12 +223,12 @@ void Drill::hide_word(std::size_t length, std::int16_t word_column) {
   console_.locate(13, word_column, 1, 0, 7);
 }
 
-// The pass's entry. In a dictation F5 says the word again; every other key
-// edits as ever.
-std::string Drill::read_answer(const std::string& word) {
+// The pass's entry. In a dictation F5 says the word (with its sentence)
+// again; every other key edits as ever.
+std::string Drill::read_answer(const std::string& word, const std::string& sentence) {
   if (spoken_ != SpokenWords::dictation) return console_.input_line("");
   return console_.input_line("", [&](KeyPress key) {
-    if (key.is_scan(kSayAgainKey)) console_.say(word);
+    if (key.is_scan(kSayAgainKey)) console_.say(word, sentence);
   });
 }
 

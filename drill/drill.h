@@ -57,14 +57,15 @@ class Drill {
   void begin_list(std::int16_t word_count);
   // The pass's word, whatever the list: a random slot of the built-in table,
   // lower-cased there, or the own list's next word as written.
-  std::string next_word();
+  // Its sentence, "" where it has none, goes to `sentence`.
+  std::string next_word(std::string& sentence);
 
   // One pass: the word flashed, hidden, typed, judged and recorded. Returns
   // the key that closed the feedback screen.
   KeyPress ask_one_word(const Settings& settings, SessionRecord& session, std::int16_t word_number);
   void show_word(const std::string& word, std::int16_t word_column);
   void hide_word(std::size_t length, std::int16_t word_column);
-  std::string read_answer(const std::string& word);
+  std::string read_answer(const std::string& word, const std::string& sentence);
   bool judged_right(const std::string& entry, const std::string& word) const;
 
   Console& console_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "console/cp437_table.h"
 #include "console/shown_text.h"
@@ -227,14 +228,47 @@ std::optional<std::string> read_entry(std::string_view entry, const UnicodeSourc
   return convert_entry(entry, text);
 }
 
+// What is wrong with the sentence after a word, if anything.
+std::optional<std::string> check_sentence(std::string_view sentence, std::string_view entry) {
+  const std::string of = "the sentence of " + quoted(entry);
+  std::size_t i = 0;
+  std::size_t characters = 0;
+  while (i < sentence.size()) {
+    const Utf8Sequence s = decode_utf8(sentence.substr(i));
+    if (s.status != Utf8Sequence::Status::complete) return of + " is not UTF-8 text";
+    const char32_t c = s.character;
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+      return of + " contains " + quoted(sentence.substr(i, s.length)) + ", a control character";
+    }
+    i += s.length;
+    ++characters;
+  }
+  if (characters > kLongestSentence) return of + " is longer than 200 characters";
+  return std::nullopt;
+}
+
+// The line cut at its first tab: the entry, and the sentence after it with
+// the blanks around it dropped ("" when there is none).
+std::pair<std::string_view, std::string_view> split_sentence(std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) return {line, {}};
+  std::string_view entry = line.substr(0, tab);
+  std::string_view sentence = line.substr(tab + 1);
+  while (!entry.empty() && is_blank(entry.back())) entry.remove_suffix(1);
+  while (!sentence.empty() && is_blank(sentence.front())) sentence.remove_prefix(1);
+  return {entry, sentence};
+}
+
 }  // namespace
 
 std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
-                                                                       const UnicodeSource& unicode) {
+                                                                       const UnicodeSource& unicode,
+                                                                       std::vector<std::string>* sentences) {
   if (bytes.size() > kLargestWordFile) return WordListProblem{0, "larger than 1 MiB"};
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
 
   std::vector<std::string> words;
+  if (sentences != nullptr) sentences->clear();
   std::size_t line_number = 0;
   while (!bytes.empty()) {
     ++line_number;
@@ -247,10 +281,13 @@ std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::stri
     while (!line.empty() && is_blank(line.back())) line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
 
+    const auto [entry, sentence] = split_sentence(line);
     std::string text;
-    if (auto problem = read_entry(line, unicode, text)) return WordListProblem{line_number, std::move(*problem)};
+    if (auto problem = read_entry(entry, unicode, text)) return WordListProblem{line_number, std::move(*problem)};
+    if (auto problem = check_sentence(sentence, entry)) return WordListProblem{line_number, std::move(*problem)};
     if (words.size() == kMostEntries) return WordListProblem{line_number, "more than 10000 entries"};
     words.push_back(std::move(text));
+    if (sentences != nullptr) sentences->emplace_back(sentence);
   }
   if (words.empty()) return WordListProblem{0, "no words in the list"};
   return words;

@@ -21,6 +21,9 @@ namespace orthix {
 inline constexpr std::size_t kLongestEntry = 13;
 inline constexpr std::size_t kMostEntries = 10000;
 inline constexpr std::size_t kLargestWordFile = 1 << 20;
+// The longest sentence a word may carry, in characters: a line or two said
+// aloud, never typed.
+inline constexpr std::size_t kLongestSentence = 200;
 
 // Why a file is refused: the line (from 1; 0 for the file as a whole) and
 // what is wrong, in words for the user.
@@ -41,7 +44,13 @@ struct WordListProblem {
 // with their marks are taken, and a character the drill cannot show (right to
 // left, joining, wide, emoji, control, a mark without a letter) is refused by
 // name. Without the rules such an entry is refused as the code page lacks it.
+// After a tab a line may give a sentence with the word, said in a dictation
+// (`their<TAB>They hung up their coats.`): UTF-8 as written, blanks around it
+// dropped, commas and quotes allowed, at most 200 characters, no control
+// character. With `sentences` given it gets one for each word, "" where the
+// line has none.
 std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
-                                                                       const UnicodeSource& unicode);
+                                                                       const UnicodeSource& unicode,
+                                                                       std::vector<std::string>* sentences = nullptr);
 
 }  // namespace orthix

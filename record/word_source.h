@@ -21,11 +21,17 @@ struct OwnWordList {
   std::size_t next = 0;            // the next place in round; at its end a new round starts
   std::string hash;                // of the file's bytes, so the history knows an edited list
   std::string path{};              // the file's absolute path, "" for a list not read from a file
+  // The sentence said with each word in a dictation (UTF-8, as written), ""
+  // where a word has none; as many as words.
+  std::vector<std::string> sentences{};
 };
 
 struct WordSource {
   WordList built_in;
   std::optional<OwnWordList> own;
+  // --capitals: an answer to an own list's word is right only with the
+  // capitals the list writes. The built-in list is judged as ever.
+  bool capitals_count = false;
 };
 
 }  // namespace orthix

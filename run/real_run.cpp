@@ -67,7 +67,7 @@ std::variant<std::unique_ptr<RealRun>, RunEnding> RealRun::open(const CommandLin
   run->speaker_ = make_machine_speaker();
   // Without --say or --dictation eSpeak NG is not even loaded.
   if (command.spoken != SpokenWords::off) {
-    auto opened = EspeakVoice::open(command.voice, *run->speaker_);
+    auto opened = EspeakVoice::open(command.voice, *run->speaker_, command.rate);
     if (const auto* problem = std::get_if<std::string>(&opened)) return RunEnding::refusal(2, *problem);
     run->spoken_ = std::move(std::get<std::unique_ptr<EspeakVoice>>(opened));
     // A dictation is nothing without the sound; --say runs on without it,
@@ -159,6 +159,7 @@ int run_drill(const CommandLine& command) {
       command, [&] { return read_scheduled_words(history_path(), learner_of(command)); }, local_today());
   if (const auto* ending = std::get_if<RunEnding>(&words)) return finish_with(*ending);
   record.words.own = std::move(std::get<std::optional<OwnWordList>>(words));
+  record.words.capitals_count = command.capitals;
   if (command.speed) record.starting.speed = *command.speed;
   if (command.sound_on) record.starting.sound_off = *command.sound_on ? 0 : 1;
   // Started from a desktop's launcher there is no terminal, but a display:

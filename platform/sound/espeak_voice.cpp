@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -51,6 +52,9 @@ struct Espeak : EntryPoints {
   EntryPoint<decltype(&espeak_ng_Synthesize)> synthesize{*this, "espeak_ng_Synthesize"};
   EntryPoint<decltype(&espeak_SetSynthCallback)> set_synth_callback{*this, "espeak_SetSynthCallback"};
   EntryPoint<decltype(&espeak_ListVoices)> list_voices{*this, "espeak_ListVoices"};
+  EntryPoint<decltype(&espeak_SetParameter)> set_parameter{*this, "espeak_SetParameter"};
+  EntryPoint<decltype(&espeak_GetParameter)> get_parameter{*this, "espeak_GetParameter"};
+  EntryPoint<decltype(&espeak_Info)> info{*this, "espeak_Info"};
 };
 
 std::string status_text(const Espeak& e, espeak_ng_STATUS status) {
@@ -111,7 +115,16 @@ class Engine {
     if (name == current_voice_) return true;
     if (e_->set_voice_by_name(name.c_str()) != ENS_OK) return false;
     current_voice_ = name;
+    current_rate_ = 0;  // set again for the new voice
     return true;
+  }
+
+  // Engine thread only: the speaking rate in words a minute, 0 for eSpeak
+  // NG's own.
+  void use_rate(int rate) {
+    const int wanted = rate > 0 ? rate : default_rate_;
+    if (wanted == current_rate_ || wanted <= 0) return;
+    if (e_->set_parameter(espeakRATE, wanted, 0) == EE_OK) current_rate_ = wanted;
   }
 
   // Engine thread only: the word's samples at rate(), silence around it cut.
@@ -172,6 +185,7 @@ class Engine {
       return;
     }
     rate_ = static_cast<unsigned>(rate);
+    default_rate_ = e_->get_parameter(espeakRATE, 0);
     e_->set_synth_callback(collect_samples);
     ready_ = true;
   }
@@ -187,6 +201,8 @@ class Engine {
   std::string problem_;
   unsigned rate_ = 0;
   std::string current_voice_;
+  int default_rate_ = 0;
+  int current_rate_ = 0;
 };
 
 // One voice as eSpeak NG describes it.
@@ -239,40 +255,92 @@ const VoiceInfo* find_voice(const std::vector<VoiceInfo>& voices, std::string_vi
   return best;
 }
 
+// Engine thread only: the names of eSpeak NG's voice variants ("f3",
+// "klatt"), as its data spells them: the files of its voices/!v folder,
+// where it looks for them (its list of variant voices leaves some out).
+std::vector<std::string> all_variants(const Espeak& e) {
+  std::vector<std::string> out;
+  const char* data = nullptr;
+  e.info(&data);
+  if (data == nullptr) return out;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(data) / "voices" / "!v", error)) {
+    if (entry.is_regular_file(error)) out.push_back(entry.path().filename().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The variant as eSpeak NG's data spells it, in any case; "" when it has none
+// of that name.
+std::string find_variant(const std::vector<std::string>& variants, std::string_view wanted) {
+  const std::string key = to_lower(wanted);
+  for (const std::string& v : variants) {
+    if (to_lower(v) == key) return v;
+  }
+  return "";
+}
+
+// A few variants for the refusal: the plain female and male ones first.
+std::string some_variants(std::vector<std::string> variants) {
+  std::stable_partition(variants.begin(), variants.end(), [](const std::string& v) {
+    return v.size() == 2 && (v[0] == 'f' || v[0] == 'm') && v[1] >= '0' && v[1] <= '9';
+  });
+  std::string out;
+  for (std::size_t i = 0; i < variants.size() && i < 8; ++i) out += (i == 0 ? "" : ", ") + variants[i];
+  return variants.size() > 8 ? out + " ..." : out;
+}
+
 // What open() settled on: what was asked for and the voice that answers.
 struct Chosen {
   std::string asked;
   std::string name;
 };
 
+// Engine thread only: the voice `wanted` names, "+variant" included, made
+// the engine's voice; or why there is none.
+std::variant<Chosen, std::string> choose_voice(Engine& engine, const Espeak& e, const std::string& wanted) {
+  const std::size_t plus = wanted.find('+');
+  const std::string voice_part = wanted.substr(0, plus);
+  const auto voices = all_voices(e);
+  const VoiceInfo* voice = find_voice(voices, voice_part);
+  if (voice == nullptr) {
+    return "eSpeak NG has no voice \"" + shown_text(voice_part) + "\" (orthix --voices lists them)";
+  }
+  std::string name = voice->name;
+  if (plus != std::string::npos) {
+    const std::string variant_part = wanted.substr(plus + 1);
+    const std::vector<std::string> variants = all_variants(e);
+    const std::string variant = find_variant(variants, variant_part);
+    if (variant.empty()) {
+      return "eSpeak NG has no voice variant \"" + shown_text(variant_part) + "\" (it has " + some_variants(variants) +
+             ")";
+    }
+    name += "+" + variant;
+  }
+  if (!engine.use_voice(name)) return "eSpeak NG cannot load the voice \"" + shown_text(wanted) + "\"";
+  return Chosen{wanted, name};
+}
+
 }  // namespace
 
-std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(const std::optional<std::string>& name,
-                                                                          SoundDevice& device) {
+std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(
+    const std::optional<std::string>& name, SoundDevice& device, std::optional<int> rate, Now now) {
   Engine& engine = Engine::get();
   auto chosen = engine.call([&engine, &name]() -> std::variant<Chosen, std::string> {
     const Espeak* e = engine.espeak();
     if (e == nullptr) return engine.problem();
-    const auto voices = all_voices(*e);
-    std::string wanted;
-    if (name) {
-      wanted = *name;
-    } else {
-      std::vector<std::string> languages;
-      for (const VoiceInfo& v : voices) {
-        for (const auto& language : v.languages) languages.push_back(language.second);
-      }
-      wanted = voice_for_locale(messages_locale(), languages);
+    if (name) return choose_voice(engine, *e, *name);
+    std::vector<std::string> languages;
+    for (const VoiceInfo& v : all_voices(*e)) {
+      for (const auto& language : v.languages) languages.push_back(language.second);
     }
-    const VoiceInfo* voice = find_voice(voices, wanted);
-    if (voice == nullptr || !engine.use_voice(voice->name)) {
-      return "eSpeak NG has no voice \"" + shown_text(wanted) + "\" (orthix --voices lists them)";
-    }
-    return Chosen{wanted, voice->name};
+    return choose_voice(engine, *e, voice_for_locale(messages_locale(), languages));
   });
   if (const auto* problem = std::get_if<std::string>(&chosen)) return *problem;
   const Chosen& voice = std::get<Chosen>(chosen);
-  return std::unique_ptr<EspeakVoice>(new EspeakVoice(voice.asked, voice.name, device));
+  return std::unique_ptr<EspeakVoice>(
+      new EspeakVoice(voice.asked, voice.name, rate.value_or(0), device, std::move(now)));
 }
 
 std::variant<std::vector<VoiceEntry>, std::string> EspeakVoice::voices() {
@@ -294,34 +362,51 @@ std::variant<std::vector<VoiceEntry>, std::string> EspeakVoice::voices() {
 // What the voice and its synthesis jobs share: the words on their way to the
 // device, and whether the device may still be handed any.
 struct EspeakVoice::Sayings {
-  Sayings(SoundDevice& d, std::string voice) : device(d), voice_name(std::move(voice)) {}
+  Sayings(SoundDevice& d, std::string voice, int words_a_minute, Now clock)
+      : device(d), voice_name(std::move(voice)), rate(words_a_minute), now(std::move(clock)) {}
   SoundDevice& device;
   const std::string voice_name;
+  const int rate;  // words a minute, 0 for eSpeak NG's own
+  const Now now;
+  // When the sayings handed to the device so far have been heard at the
+  // earliest: each lasts its length from when it was handed over or the one
+  // before it ends.
+  WayOut::Clock::time_point heard_until{};
   std::mutex mutex;
   std::condition_variable all_said;
   std::size_t outstanding = 0;  // words handed over, not yet at the device
-  std::string last_word;        // the word handed over last
+  std::string last_saying;      // the saying handed over last, its parts joined by line ends
   bool closed = false;          // the way out is over: the device takes no more
 };
 
-EspeakVoice::EspeakVoice(std::string asked, const std::string& voice_name, SoundDevice& device)
-    : asked_(std::move(asked)), voice_name_(voice_name), sayings_(std::make_shared<Sayings>(device, voice_name)) {}
+EspeakVoice::EspeakVoice(std::string asked, const std::string& voice_name, int rate, SoundDevice& device, Now now)
+    : asked_(std::move(asked)), voice_name_(voice_name),
+      sayings_(std::make_shared<Sayings>(device, voice_name, rate, std::move(now))) {}
 
 EspeakVoice::~EspeakVoice() { finish(WayOut::within(kLongestFinish)); }
 
-void EspeakVoice::say(std::string_view word) {
+void EspeakVoice::say(std::string_view word) { say_parts({std::string(word)}); }
+
+void EspeakVoice::say_with_sentence(std::string_view word, std::string_view sentence) {
+  say_parts({std::string(word), std::string(sentence), std::string(word)});
+}
+
+void EspeakVoice::say_parts(std::vector<std::string> parts) {
+  std::string saying;
+  for (const std::string& part : parts) saying += part + "\n";
   {
     std::lock_guard lock(sayings_->mutex);
     Sayings& s = *sayings_;
     if (s.closed) return;
     // The device's pending recordings are this voice's sayings on their way.
     const std::size_t queued = s.outstanding + s.device.recordings_pending();
-    if (queued > 0 && s.last_word == word) return;
+    const bool still_heard = queued > 0 || s.now() < s.heard_until;
+    if (still_heard && s.last_saying == saying) return;
     if (queued >= kMostSayings) return;
-    s.last_word = word;
+    s.last_saying = std::move(saying);
     ++s.outstanding;
   }
-  Engine::get().post([sayings = sayings_, text = std::string(word)] {
+  Engine::get().post([sayings = sayings_, texts = std::move(parts)] {
     Engine& engine = Engine::get();
     bool wanted = false;
     {
@@ -329,12 +414,25 @@ void EspeakVoice::say(std::string_view word) {
       wanted = !sayings->closed;
     }
     std::vector<std::int16_t> samples;
-    if (wanted && engine.espeak() != nullptr && engine.use_voice(sayings->voice_name))
-      samples = engine.synthesise(text);
+    if (wanted && engine.espeak() != nullptr && engine.use_voice(sayings->voice_name)) {
+      engine.use_rate(sayings->rate);
+      const auto pause = static_cast<std::size_t>(kPauseBetweenParts * engine.rate());
+      for (const std::string& text : texts) {
+        std::vector<std::int16_t> part = engine.synthesise(text);
+        if (part.empty()) continue;
+        if (!samples.empty()) samples.resize(samples.size() + pause, 0);
+        samples.insert(samples.end(), part.begin(), part.end());
+      }
+    }
     std::lock_guard lock(sayings->mutex);
     // Handed over under the lock, so nothing reaches the device once the
     // way out has closed it.
-    if (!sayings->closed && !samples.empty()) sayings->device.play_samples(std::move(samples), engine.rate());
+    if (!sayings->closed && !samples.empty()) {
+      const auto length = std::chrono::duration_cast<WayOut::Clock::duration>(
+          std::chrono::duration<double>(static_cast<double>(samples.size()) / engine.rate()));
+      sayings->heard_until = std::max(sayings->heard_until, sayings->now()) + length;
+      sayings->device.play_samples(std::move(samples), engine.rate());
+    }
     --sayings->outstanding;
     sayings->all_said.notify_all();
   });

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,16 +29,21 @@ struct VoiceEntry {
 
 class EspeakVoice : public Voice {
  public:
+  // The clock that tells how long a saying is still heard.
+  using Now = std::function<WayOut::Clock::time_point()>;
+
   // The run-time name of libespeak-ng, opened with the first voice or list.
   static constexpr const char* kLibrary = "libespeak-ng.so.1";
 
   // The voice `name` (a voice's name or identifier, or a language such as
-  // "de" or "pt-br": its best voice),
-  // or without one the language of the locale when eSpeak NG has it and
-  // English otherwise, speaking into `device`. The reason, in one line, when
-  // eSpeak NG or its data cannot be loaded or it has no such voice.
-  static std::variant<std::unique_ptr<EspeakVoice>, std::string> open(const std::optional<std::string>& name,
-                                                                      SoundDevice& device);
+  // "de" or "pt-br": its best voice; after a "+" one of eSpeak NG's variants,
+  // "en+f3"), or without one the language of the locale when eSpeak NG has it
+  // and English otherwise, speaking into `device` at `rate` words a minute
+  // (80 to 450; without it eSpeak NG's own). The reason, in one line, when
+  // eSpeak NG or its data cannot be loaded or it has no such voice or variant.
+  static std::variant<std::unique_ptr<EspeakVoice>, std::string> open(
+      const std::optional<std::string>& name, SoundDevice& device, std::optional<int> rate = std::nullopt,
+      Now now = WayOut::Clock::now);
   // Every voice, sorted by language and name; or why there is no list.
   static std::variant<std::vector<VoiceEntry>, std::string> voices();
 
@@ -49,9 +55,14 @@ class EspeakVoice : public Voice {
 
   // Hands the word to the synthesis thread; its samples follow whatever the
   // device was handed before they are ready. Nothing is added while the same
-  // word is still queued or being said (F5 held down says it once), nor
-  // beyond kMostSayings queued: memory stays flat however often it is asked.
+  // saying is still queued or being said (F5 pressed again and again during
+  // it says it once: it is heard until the device has it no more and its
+  // length has passed since it was handed over), nor beyond kMostSayings
+  // queued: memory stays flat however often it is asked.
   void say(std::string_view word) override;
+  // The word, the sentence and the word again as one saying, a pause
+  // between them; queued, and left out while it is being said, as one.
+  void say_with_sentence(std::string_view word, std::string_view sentence) override;
   // Waits until every word said so far has been handed to the device.
   void finish();
   // The same, until the way out is over at the latest; the words not yet
@@ -65,12 +76,15 @@ class EspeakVoice : public Voice {
 
   // Sayings queued at once, the one being heard included.
   static constexpr std::size_t kMostSayings = 3;
+  // The silence between the parts of a saying with a sentence.
+  static constexpr double kPauseBetweenParts = 0.5;
 
  private:
   // Shared with the synthesis jobs, which may outlive the voice when the way
   // out lets them go.
   struct Sayings;
-  EspeakVoice(std::string asked, const std::string& voice_name, SoundDevice& device);
+  EspeakVoice(std::string asked, const std::string& voice_name, int rate, SoundDevice& device, Now now);
+  void say_parts(std::vector<std::string> parts);
 
   const std::string asked_;
   const std::string voice_name_;

@@ -99,6 +99,28 @@ TEST(CommandLine, ReadsALearnerAndTheStartingSettings) {
   }
 }
 
+TEST(CommandLine, ReadsTheCapitalsAndTheSpeakingRate) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    bool capitals;
+    std::optional<int> rate;
+  };
+  const Case cases[] = {
+      {{"--words", "a"}, false, std::nullopt},
+      {{"--words", "a", "--capitals"}, true, std::nullopt},
+      {{"--capitals", "--review"}, true, std::nullopt},
+      {{"--say", "--rate", "80"}, false, 80},
+      {{"--dictation", "--rate=450"}, false, 450},
+      {{"--rate", "0175", "--dictation", "--capitals", "--words=a"}, true, 175},
+  };
+  for (const Case& c : cases) {
+    const auto line = parse(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(line)) << std::get<std::string>(line);
+    EXPECT_EQ(std::get<CommandLine>(line).capitals, c.capitals) << c.arguments.front();
+    EXPECT_EQ(std::get<CommandLine>(line).rate, c.rate) << c.arguments.front();
+  }
+}
+
 TEST(CommandLine, RefusesABadNameOrSettingInOneLine) {
   constexpr const char* kRule = "--learner: a learner's name is 1 to 40 letters, digits, blanks, '.', '_' or '-'";
   struct Case {
@@ -176,6 +198,19 @@ TEST(CommandLine, RefusesTheRestInOneLine) {
       {{"--history", "--dictation"}, "--history goes alone (or with --csv and --learner)"},
       {{"--history", "--window"}, "--history goes alone (or with --csv and --learner)"},
       {{"--window", "--help"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--capitals"}, "--capitals goes with --words or --review (the built-in words are all small letters)"},
+      {{"--capitals", "--say"}, "--capitals goes with --words or --review (the built-in words are all small letters)"},
+      {{"--history", "--capitals"}, "--history goes alone (or with --csv and --learner)"},
+      {{"--capitals", "--help"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--rate", "100"}, "--rate goes with --say or --dictation"},
+      {{"--say", "--rate", "79"}, "--rate needs a whole number of words a minute from 80 to 450"},
+      {{"--say", "--rate", "451"}, "--rate needs a whole number of words a minute from 80 to 450"},
+      {{"--say", "--rate", "99999999999999"}, "--rate needs a whole number of words a minute from 80 to 450"},
+      {{"--say", "--rate", "1e2"}, "--rate needs a whole number of words a minute from 80 to 450"},
+      {{"--say", "--rate", "-100"}, "--rate needs a whole number of words a minute from 80 to 450"},
+      {{"--say", "--rate"}, "--rate needs a whole number of words a minute from 80 to 450"},
+      {{"--say", "--rate=100", "--rate=120"}, "--rate is given twice"},
+      {{"--history", "--rate", "100"}, "--history goes alone (or with --csv and --learner)"},
   };
   for (const Case& c : cases) {
     const auto line = parse(c.arguments);

@@ -345,5 +345,54 @@ TEST(OwnListSpoken, WordsOfAListAreSaidAsWrittenInUtf8) {
   }
 }
 
+// A list whose first word has a sentence: a dictation says the word, the
+// sentence and the word again at the moment the word alone would be said,
+// and F5 all three again; --say only the word. Pictures and their moments
+// are those of the same list without the sentence.
+TEST(OwnListSpoken, ADictatedWordWithASentenceIsSaidWordSentenceWordAndAllAgainByF5) {
+  const std::vector<std::string> list = {"their", "there"};
+  const std::string sentence = "They hung up their coats, \"all of them\".";
+  for (const SpokenWords spoken : {SpokenWords::say, SpokenWords::dictation}) {
+    SpokenDrill with(spoken, true, list);
+    SpokenDrill without(spoken, true, list);
+    with.state.words.own->sentences = {sentence, ""};
+    const std::vector<std::size_t> order = expected_rounds(with.console.random().state(), list.size(), 1);
+    for (SpokenDrill* d : {&with, &without}) {
+      d->host.type("2\r");
+      for (std::size_t i = 0; i < 2; ++i) {
+        const double at = 100.0 * static_cast<double>(i + 1);
+        d->host.type(list[order[i]], at);
+        d->host.press(kF5, at + 1);
+        d->host.type("\r ", at + 2);
+      }
+      ASSERT_TRUE(d->run());
+      EXPECT_EQ(d->state.session.score, 2);
+    }
+    expect_same_pictures(on_view(with.host.shown), on_view(without.host.shown));
+    EXPECT_EQ(with.host.tones, without.host.tones);
+
+    std::vector<SpokenWord> expected;
+    for (std::size_t i = 0; i < 2; ++i) {
+      const std::string& word = list[order[i]];
+      const ShownPicture* bar = with.bar_picture(static_cast<int>(i) + 1);
+      ASSERT_NE(bar, nullptr);
+      const bool dictated_sentence = spoken == SpokenWords::dictation && word == "their";
+      for (const double at : {bar->at, 100.0 * static_cast<double>(i + 1) + 1}) {
+        if (at != bar->at && spoken != SpokenWords::dictation) continue;  // F5 says nothing with --say
+        if (dictated_sentence) {
+          expected.insert(expected.end(), {{word, at}, {sentence, at}, {word, at}});
+        } else {
+          expected.push_back({word, at});
+        }
+      }
+    }
+    ASSERT_EQ(with.host.spoken.size(), expected.size()) << static_cast<int>(spoken);
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_EQ(with.host.spoken[k].word, expected[k].word) << k;
+      EXPECT_EQ(with.host.spoken[k].at, expected[k].at) << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orthix

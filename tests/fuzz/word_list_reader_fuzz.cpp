@@ -3,7 +3,8 @@
 // The word file reader on any bytes, with any file name: it never crashes,
 // what it accepts keeps its promises (1 to 13 code-page-437 characters of the
 // allowed kinds, no blank at either end, never two in a row, at most 10,000
-// entries), and a refusal, the file's name in it, is one line that no
+// entries; a sentence for each, UTF-8 of at most 200 characters without a
+// control character or a blank at either end), and a refusal, the file's name in it, is one line that no
 // terminal acts on. The bytes before the first NUL are the file's name (a
 // name holds no NUL); without one the name is "words.txt".
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "app/word_file.h"
 #include "console/shown_text.h"
@@ -44,6 +46,21 @@ std::size_t check_printable(std::string_view line) {
   return characters;
 }
 
+// A word's sentence: "" or UTF-8 without a control character or blanks
+// around it, at most 200 characters.
+void check_sentence(std::string_view sentence) {
+  if (sentence.empty()) return;
+  if (sentence.front() == ' ' || sentence.back() == ' ') std::abort();
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < sentence.size(); ++characters) {
+    const orthix::Utf8Sequence s = orthix::decode_utf8(sentence.substr(i));
+    if (s.status != orthix::Utf8Sequence::Status::complete) std::abort();
+    if (s.character < 0x20 || (s.character >= 0x7F && s.character < 0xA0)) std::abort();
+    i += s.length;
+  }
+  if (characters > orthix::kLongestSentence) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,9 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     name = bytes.substr(0, nul);
     bytes.remove_prefix(nul + 1);
   }
-  const auto read = orthix::read_word_list(bytes, orthix::utf8proc_unicode());
+  std::vector<std::string> sentences;
+  const auto read = orthix::read_word_list(bytes, orthix::utf8proc_unicode(), &sentences);
   if (const auto* words = std::get_if<std::vector<std::string>>(&read)) {
     if (words->empty() || words->size() > orthix::kMostEntries) std::abort();
+    if (sentences.size() != words->size()) std::abort();
+    for (const std::string& sentence : sentences) check_sentence(sentence);
     for (const std::string& w : *words) {
       if (w.empty() || w.size() > orthix::kLongestEntry || w.front() == ' ' || w.back() == ' ') std::abort();
       if (w.find("  ") != std::string::npos) std::abort();

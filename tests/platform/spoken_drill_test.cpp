@@ -3,11 +3,15 @@
 // The drill's spoken words through the built program, its sound into a WAV
 // file through ALSA's file PCM: with --say the word is heard after the
 // pass's two tones and within its flash; with --dictation it is heard and
-// never shown, F5 says it again, and the feedback screen shows it.
+// never shown, F5 says it again, and the feedback screen shows it; a word
+// with a sentence is heard as word, sentence, word with the squares on time,
+// F5 says all three again and six presses during the saying add at most one
+// more; --rate 100 makes the word longer.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -219,6 +223,138 @@ TEST(SpokenDrill, WithDictationTheWordIsHeardNeverShownSaidAgainByF5AndShownOnTh
   const double once = one_utterance("knight", wav->rate);
   ASSERT_GT(once, 0.2 * wav->rate);
   EXPECT_NEAR(speech / once, 2.0, 0.1) << "the word, and once more for F5; speech at samples" << found;
+}
+
+const std::string kSentence = "They hung up their coats.";
+
+// A dictation of one word from a file line (a word, maybe a tab and its
+// sentence): the seconds from the empty bar on row 12 to the squares on row
+// 13, the program left at its entry.
+struct Dictation {
+  SpokenSurroundings surroundings{SpokenSurroundings::Sound::wav_file};
+  std::unique_ptr<PtyTerminal> t;
+  double bar_to_squares = 0;
+
+  Dictation(const std::string& line, std::vector<std::string> more = {}) {
+    const fs::path path = surroundings.folder() / "words.txt";
+    std::ofstream(path) << line << "\n";
+    std::vector<std::string> arguments = {"--dictation", "--voice", "en", "--words", path.string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    t = std::make_unique<PtyTerminal>(surroundings.options(arguments));
+  }
+
+  // Through the pass's pause to the entry; false when it did not come.
+  bool to_the_entry(std::size_t letters) {
+    begin_one_word_session(*t);
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> bar;
+    std::optional<Clock::time_point> squares;
+    std::string row_of_squares;
+    for (std::size_t i = 0; i < letters; ++i) row_of_squares += "\u25a0";
+    const bool seen = t->wait_for(
+        [&] {
+          if (!bar && t->pc_text(12, 10, 29, 40) == kEmptyBar) bar = Clock::now();
+          if (bar && t->pc_text(13, 1, 40, 40).find(row_of_squares) != std::string::npos) squares = Clock::now();
+          return squares.has_value();
+        },
+        15);
+    if (!seen) return false;
+    bar_to_squares = std::chrono::duration<double>(*squares - *bar).count();
+    return t->wait_for([&] { return shows_on_40_columns(*t, "Type in word and press [ENTER]"); }, 10);
+  }
+
+  // The speech in the sound, in order, once the program has ended.
+  std::vector<Part> speech() {
+    const auto wav = sound_after_exit(*t, surroundings);
+    std::vector<Part> out;
+    if (!wav.has_value()) return out;
+    rate = wav->rate;
+    for (const Part& p : parts_of(wav->samples, wav->rate))
+      if (p.kind == Part::speech) out.push_back(p);
+    return out;
+  }
+  unsigned rate = 0;
+
+  static inline const std::string kEmptyBar = [] {
+    std::string bar;
+    for (int i = 0; i < 20; ++i) bar += "\u2588";
+    return bar;
+  }();
+};
+
+double length_of(const Part& p) { return static_cast<double>(p.last - p.first + 1); }
+
+TEST(SpokenDrill, ADictatedWordWithASentenceIsWordSentenceWordOnTimeAndF5SaysAllThreeAgain) {
+  Dictation bare("their");
+  ASSERT_TRUE(bare.to_the_entry(5));
+  Dictation with("their\t" + kSentence);
+  ASSERT_TRUE(with.to_the_entry(5));
+  // The squares come when the pause is over, sentence or not.
+  EXPECT_NEAR(bare.bar_to_squares, kFlashSeconds, 0.25);
+  EXPECT_NEAR(with.bar_to_squares, bare.bar_to_squares, 0.15);
+
+  with.t->drain_for(4.0);  // the saying is over
+  with.t->send("\x1b[15~");
+  with.t->drain_for(5.0);
+  with.t->send("thier\r");  // a miss: its feedback screen shows the word
+  ASSERT_TRUE(with.t->wait_for([&] { return shows_on_40_columns(*with.t, "their"); }, 15));
+  const std::vector<Part> said = with.speech();
+  ASSERT_GT(with.rate, 0u);
+  const double word = one_utterance("their", with.rate);
+  const double sentence = one_utterance(kSentence, with.rate);
+  ASSERT_GT(sentence, 2 * word);
+  std::string found;
+  for (const Part& p : said) found += " " + std::to_string(length_of(p) / word);
+  SCOPED_TRACE("speech parts in words' lengths:" + found);
+  // The word, the sentence, the word; the F5 saying follows on the device
+  // without a gap, so the last word of the first and the first of the second
+  // may be one stretch.
+  ASSERT_GE(said.size(), 5u);
+  EXPECT_NEAR(length_of(said[0]), word, 0.15 * word);
+  EXPECT_NEAR(length_of(said[1]), sentence, 0.1 * sentence);
+  std::size_t sentences = 0;
+  double total = 0;
+  for (const Part& p : said) {
+    total += length_of(p);
+    if (std::abs(length_of(p) - sentence) < 0.1 * sentence) ++sentences;
+  }
+  EXPECT_EQ(sentences, 2u) << "the sentence, and again for F5";
+  EXPECT_NEAR(total, 2 * (2 * word + sentence), 0.1 * (2 * word + sentence)) << "twice word, sentence, word";
+  EXPECT_NEAR(length_of(said.back()), word, 0.15 * word) << "the F5 saying ends with the word";
+}
+
+TEST(SpokenDrill, SixF5PressesDuringOneSayingGiveAtMostTwoSayings) {
+  Dictation d("their\t" + kSentence);
+  ASSERT_TRUE(d.to_the_entry(5));
+  // The saying of word, sentence and word lasts well past the pause.
+  for (int press = 0; press < 6; ++press) {
+    d.t->send("\x1b[15~");
+    d.t->drain_for(0.1);
+  }
+  d.t->drain_for(9.0);
+  d.t->send("thier\r");
+  ASSERT_TRUE(d.t->wait_for([&] { return shows_on_40_columns(*d.t, "their"); }, 15));
+  const std::vector<Part> said = d.speech();
+  ASSERT_GT(d.rate, 0u);
+  const double once = 2 * one_utterance("their", d.rate) + one_utterance(kSentence, d.rate);
+  double total = 0;
+  for (const Part& p : said) total += length_of(p);
+  EXPECT_GE(total, 0.9 * once);
+  EXPECT_LE(total, 2.1 * once) << "at most two sayings";
+}
+
+TEST(SpokenDrill, ASlowerRateMakesTheDictatedWordLonger) {
+  std::vector<double> lengths;
+  for (const std::vector<std::string>& rate : {std::vector<std::string>{}, {"--rate", "100"}}) {
+    Dictation d("encyclopaedia", rate);
+    ASSERT_TRUE(d.to_the_entry(13));
+    d.t->drain_for(2.5);  // the word is said
+    const std::vector<Part> said = d.speech();
+    ASSERT_EQ(said.size(), 1u);
+    lengths.push_back(length_of(said[0]) / d.rate);
+  }
+  EXPECT_GT(lengths[0], 0.5);
+  EXPECT_GT(lengths[1], 1.35 * lengths[0]) << "at 100 words a minute against eSpeak NG's own 175";
 }
 
 }  // namespace

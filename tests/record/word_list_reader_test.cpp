@@ -72,9 +72,6 @@ TEST(WordListReader, RefusesABadEntryWithItsLineAndWhatIsWrong) {
       {"a code-page symbol",
        "½ cup\n",
        {1, "\"½ cup\" contains \"½\", which is not a letter, apostrophe, hyphen or blank"}},
-      {"tab inside",
-       "ice\tcream\n",
-       {1, "\"ice\\x09cream\" contains \"\\x09\", which is not a letter, apostrophe, hyphen or blank"}},
       {"two blanks", "ice  cream\n", {1, "\"ice  cream\" has two blanks in a row"}},
       {"hyphens only", "cat\n---\n", {2, "\"---\" has no letter"}},
       {"apostrophes only", "''\n", {1, "\"''\" has no letter"}},
@@ -229,6 +226,67 @@ TEST(WordListReader, WithoutTheUnicodeLibraryRefusesWhatTheCodePageLacksAndReads
   const auto read = read_word_list("caf\u00E9\n", none);
   ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read));
   EXPECT_EQ(std::get<std::vector<std::string>>(read), std::vector<std::string>{"caf\x82"});
+}
+
+struct WithSentences {
+  const char* label;
+  std::string file;
+  std::vector<std::string> words;
+  std::vector<std::string> sentences;
+};
+
+TEST(WordListReader, TakesTheSentenceAfterTheFirstTabAsWritten) {
+  const std::string longest = std::string(199, 'a') + "\u00e9";
+  const WithSentences cases[] = {
+      {"one with, one without",
+       "their\tThey hung up their coats.\nthere\n",
+       {"their", "there"},
+       {"They hung up their coats.", ""}},
+      {"commas and quotes", "right\t\"Turn right,\" she said.\n", {"right"}, {"\"Turn right,\" she said."}},
+      {"blanks around both dropped", "  write \t  Write your name.  \r\n", {"write"}, {"Write your name."}},
+      {"a tab and nothing after", "cat\t\ndog\t  \n", {"cat", "dog"}, {"", ""}},
+      {"several tabs before it", "cat\t\t\tThe cat sat.\n", {"cat"}, {"The cat sat."}},
+      {"UTF-8 kept, the word in code page 437",
+       "caf\u00e9\tUn caf\u00e9, s'il vous pla\u00eet \u2014 \u00ab noir \u00bb.\n",
+       {"caf\x82"},
+       {"Un caf\u00e9, s'il vous pla\u00eet \u2014 \u00ab noir \u00bb."}},
+      {"200 characters, counted as characters", "cat\t" + longest + "\n", {"cat"}, {longest}},
+      {"a phrase with a sentence", "ice cream\tI like ice cream.\n", {"ice cream"}, {"I like ice cream."}},
+  };
+  for (const WithSentences& c : cases) {
+    std::vector<std::string> sentences{"left over from before"};
+    const auto read = read_word_list(c.file, &sentences);
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read)) << c.label;
+    EXPECT_EQ(std::get<std::vector<std::string>>(read), c.words) << c.label;
+    EXPECT_EQ(sentences, c.sentences) << c.label;
+    // Without the sentences asked for, the words are the same.
+    EXPECT_EQ(read_word_list(c.file), read) << c.label;
+  }
+}
+
+TEST(WordListReader, RefusesABadSentenceOrAnEntryBeforeItsTabWithItsLine) {
+  const Refused cases[] = {
+      {"the word's own rules", "cat\ntheir,\tThey hung up their coats.\n", {2, "\"their,\" contains a comma"}},
+      {"a word too long before a sentence",
+       "abcdefghijklmn\tA long one.\n",
+       {1, "\"abcdefghijklmn\" is longer than 13 characters"}},
+      {"201 characters",
+       "cat\ndog\t" + std::string(201, 'a') + "\n",
+       {2, "the sentence of \"dog\" is longer than 200 characters"}},
+      {"an escape sequence",
+       "cat\tThe\x1B[2J cat.\n",
+       {1, "the sentence of \"cat\" contains \"\\x1B\", a control character"}},
+      {"a second tab inside",
+       "cat\tThe\tcat.\n",
+       {1, "the sentence of \"cat\" contains \"\\x09\", a control character"}},
+      {"not UTF-8", "cat\tcaf\xE9\n", {1, "the sentence of \"cat\" is not UTF-8 text"}},
+  };
+  for (const Refused& c : cases) {
+    std::vector<std::string> sentences;
+    const auto read = read_word_list(c.file, &sentences);
+    ASSERT_TRUE(std::holds_alternative<WordListProblem>(read)) << c.label;
+    EXPECT_EQ(std::get<WordListProblem>(read), c.problem) << c.label << ": " << std::get<WordListProblem>(read).message;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "app/review_as_own_list.h"
 #include "console/cp437_text.h"
+#include "console/text_helpers.h"
 #include "drill/drill.h"
 #include "platform/history/history_location.h"
 #include "platform/history/history_reading.h"
@@ -336,6 +337,62 @@ TEST(HistoryDrill, TheBuiltInListsAnswersCountAndHowTheWordsCameIsKept) {
   EXPECT_EQ(rows.sessions[0].list_name, "");
   ASSERT_EQ(rows.answers.size(), 1u);
   EXPECT_EQ(words_to_review(scheduled("Ann"), clock.today()).due, std::vector<std::string>{rows.answers[0].word});
+}
+
+// The same answers judged by an own list with and without --capitals, and
+// the built-in list with it: the history keeps which sessions counted them.
+TEST(HistoryDrill, CapitalsCountForAnOwnListOnlyWhenAskedAndTheSessionSaysSo) {
+  struct Typed {
+    std::string word;
+    std::string entry;
+    bool right_without;
+    bool right_with;
+  };
+  const std::vector<Typed> table = {
+      {"Christmas", "christmas", true, false}, {"Paris", "Paris", true, true},      {"Monday", "MONDAY", true, false},
+      {"caf\x82", "cafe", false, false},       {"caf\x82", "CAF\x90", true, false}, {"gnome", "Gnome", true, false},
+      {"Christmas", "Christmas", true, true},
+  };
+  testing::TemporaryState state;
+  state.set_for_this_process();
+  for (const bool capitals : {false, true}) {
+    SCOPED_TRACE(capitals ? "with --capitals" : "without");
+    for (const Typed& t : table) {
+      SCOPED_TRACE(t.entry);
+      HistoryDrill d(OwnWordList{"names.txt", {t.word}, {}, 0, "feedfacefeedface"});
+      d.source.capitals_count = capitals;
+      SqliteHistory log(history_path());
+      ASSERT_EQ(d.run(log, 1, {t.entry}), NextStep::results);
+      EXPECT_EQ(log.finish(), std::nullopt);
+      EXPECT_EQ(d.session.score, (capitals ? t.right_with : t.right_without) ? 1 : 0);
+    }
+  }
+  // The built-in words are judged as ever: the word one seed draws, missed
+  // once, is right typed in capitals after the same seed.
+  WordSource built_in;
+  built_in.capitals_count = true;
+  std::string drawn;
+  for (const bool in_capitals : {false, true}) {
+    HeadlessHost host;
+    Console console(host);
+    console.set_width(80);
+    console.seed_random(5.5);
+    SqliteHistory log(history_path());
+    Settings settings{.speed = 1, .sound_off = 1};
+    SessionRecord session;
+    host.type("1\r" + (in_capitals ? to_upper(drawn) : std::string("zzzz")) + "\r ");
+    ASSERT_EQ(Drill(console, built_in, log, SpokenWords::off).run_drill_session(settings, session), NextStep::results);
+    EXPECT_EQ(log.finish(), std::nullopt);
+    EXPECT_EQ(session.score, in_capitals ? 1 : 0);
+    if (!in_capitals) drawn = session.missed_words[1];
+  }
+  ASSERT_FALSE(drawn.empty());
+
+  const HistoryRows rows = read_back(state.history_file());
+  ASSERT_EQ(rows.sessions.size(), 2 * table.size() + 2);
+  for (std::size_t i = 0; i < rows.sessions.size(); ++i) {
+    EXPECT_EQ(rows.sessions[i].capitals_counted, i >= table.size() && i < 2 * table.size()) << "session " << i;
+  }
 }
 
 // What the history keeps current answer by answer is what the whole rows

@@ -2,15 +2,20 @@
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // eSpeak NG on its own: a word gives sound of a length that fits its
 // syllables, an unknown voice is refused, the voice follows the locale, and
-// the list of voices. The samples go to a recording sound device.
+// the list of voices; a word with its sentence as one saying, a saying still
+// heard not queued again, the rate and the variants. The samples go to a
+// recording sound device.
 #include "platform/sound/espeak_voice.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -33,8 +38,16 @@ class RecordingDevice : public SoundDevice {
   void start_tone(int, double) override {}
   void silence() override {}
   void drain() override {}
-  // Everything is taken at once: nothing is ever pending.
-  std::size_t recordings_pending() override { return 0; }
+  // Everything is taken at once: nothing is pending unless a test says how
+  // many recordings are still being heard.
+  std::size_t recordings_pending() override {
+    std::lock_guard lock(mutex_);
+    return pending_;
+  }
+  void set_pending(std::size_t n) {
+    std::lock_guard lock(mutex_);
+    pending_ = n;
+  }
   void play_out(const WayOut&) override {}
   void play_samples(std::vector<std::int16_t> samples, unsigned rate) override {
     std::lock_guard lock(mutex_);
@@ -48,10 +61,12 @@ class RecordingDevice : public SoundDevice {
  private:
   std::mutex mutex_;
   std::vector<Recording> recordings_;
+  std::size_t pending_ = 0;
 };
 
-std::unique_ptr<EspeakVoice> open_voice(const std::optional<std::string>& name, SoundDevice& device) {
-  auto opened = EspeakVoice::open(name, device);
+std::unique_ptr<EspeakVoice> open_voice(const std::optional<std::string>& name, SoundDevice& device,
+                                        std::optional<int> rate = std::nullopt) {
+  auto opened = EspeakVoice::open(name, device, rate);
   if (const auto* problem = std::get_if<std::string>(&opened)) {
     ADD_FAILURE() << *problem;
     return nullptr;
@@ -182,6 +197,183 @@ TEST(EspeakVoice, TheListHasEveryVoiceOnceSortedWithTheLanguageEachIsChosenBy) {
       });
       EXPECT_TRUE(same_language) << answered;
     }
+  }
+}
+
+// The stretches of sound in a recording, found by gaps of silence longer
+// than `gap` seconds: their first and last samples.
+std::vector<std::pair<std::size_t, std::size_t>> utterances(const RecordingDevice::Recording& r, double gap) {
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  const auto longest_quiet = static_cast<std::size_t>(gap * r.rate);
+  for (std::size_t i = 0; i < r.samples.size(); ++i) {
+    if (std::abs(static_cast<int>(r.samples[i])) < 64) continue;
+    if (!out.empty() && i - out.back().second <= longest_quiet) {
+      out.back().second = i;
+    } else {
+      out.emplace_back(i, i);
+    }
+  }
+  return out;
+}
+
+// One word said alone by a fresh voice: its recording.
+RecordingDevice::Recording said_alone(const std::string& voice_name, const std::string& text,
+                                      std::optional<int> rate = std::nullopt) {
+  RecordingDevice device;
+  {
+    const auto voice = open_voice(voice_name, device, rate);
+    if (voice == nullptr) return {};
+    voice->say(text);
+  }
+  const auto r = device.recordings();
+  return r.size() == 1 ? r.front() : RecordingDevice::Recording{};
+}
+
+TEST(EspeakVoice, AWordWithItsSentenceIsOneSayingOfWordSentenceWordWithPausesBetween) {
+  const std::string sentence = "They hung up their coats.";
+  RecordingDevice device;
+  {
+    const auto voice = open_voice("en", device);
+    ASSERT_NE(voice, nullptr);
+    voice->say_with_sentence("their", sentence);
+  }
+  const auto r = device.recordings();
+  ASSERT_EQ(r.size(), 1u) << "one saying";
+  const auto parts = utterances(r[0], 0.3);
+  ASSERT_EQ(parts.size(), 3u);
+  const double word = seconds_of(said_alone("en", "their"));
+  const double alone = seconds_of(said_alone("en", sentence));
+  const auto seconds = [&](std::pair<std::size_t, std::size_t> p) {
+    return static_cast<double>(p.second - p.first + 1) / r[0].rate;
+  };
+  EXPECT_NEAR(seconds(parts[0]), word, 0.05);
+  EXPECT_NEAR(seconds(parts[1]), alone, 0.05);
+  EXPECT_NEAR(seconds(parts[2]), word, 0.05);
+  for (const std::size_t k : {std::size_t{1}, std::size_t{2}}) {
+    const double pause = static_cast<double>(parts[k].first - parts[k - 1].second) / r[0].rate;
+    EXPECT_GE(pause, EspeakVoice::kPauseBetweenParts) << k;
+    EXPECT_LT(pause, EspeakVoice::kPauseBetweenParts + 0.1) << k;
+  }
+}
+
+// A clock the test moves.
+struct SteppedClock {
+  std::shared_ptr<std::atomic<std::int64_t>> ms = std::make_shared<std::atomic<std::int64_t>>(0);
+  EspeakVoice::Now now() const {
+    return [ms = ms] { return WayOut::Clock::time_point(std::chrono::milliseconds(ms->load())); };
+  }
+  void advance(std::int64_t by) { *ms += by; }
+};
+
+TEST(EspeakVoice, TheSameSayingIsNotQueuedWhileItIsStillHeard) {
+  const std::string sentence = "They hung up their coats.";
+  RecordingDevice device;
+  SteppedClock clock;
+  auto opened = EspeakVoice::open("en", device, std::nullopt, clock.now());
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<EspeakVoice>>(opened));
+  auto& voice = *std::get<std::unique_ptr<EspeakVoice>>(opened);
+  const auto presses = [&] {
+    for (int press = 0; press < 6; ++press) voice.say_with_sentence("their", sentence);
+    voice.finish();
+    return device.recordings().size();
+  };
+  ASSERT_EQ(presses(), 1u) << "one saying however often it is asked";
+  clock.advance(1000);  // the device took it at once, but it lasts longer than a second
+  EXPECT_EQ(presses(), 1u);
+  clock.advance(100000);
+  device.set_pending(1);  // the device still has it (after the tones)
+  EXPECT_EQ(presses(), 1u);
+  voice.say("their");  // another saying is queued behind it
+  voice.finish();
+  EXPECT_EQ(device.recordings().size(), 2u);
+  clock.advance(100000);
+  device.set_pending(EspeakVoice::kMostSayings);  // the queue is full
+  voice.say("there");
+  voice.finish();
+  EXPECT_EQ(device.recordings().size(), 2u);
+  device.set_pending(0);  // all heard: the same saying is said again, once
+  EXPECT_EQ(presses(), 3u);
+  const auto r = device.recordings();
+  EXPECT_NEAR(static_cast<double>(r[2].samples.size()), static_cast<double>(r[0].samples.size()),
+              0.05 * static_cast<double>(r[0].samples.size()));
+  EXPECT_LT(r[1].samples.size(), r[0].samples.size() / 2) << "the word alone";
+}
+
+TEST(EspeakVoice, TheRateMakesTheSameWordLongerOrShorter) {
+  struct Case {
+    int rate;
+    double shortest;  // its length over the length at eSpeak NG's own rate
+    double longest;
+  };
+  const double own = seconds_of(said_alone("en", "encyclopaedia"));
+  ASSERT_GT(own, 0.5);
+  for (const Case c : {Case{80, 1.6, 2.6}, Case{100, 1.35, 2.1}, Case{175, 0.95, 1.05}, Case{450, 0.25, 0.7}}) {
+    const double ratio = seconds_of(said_alone("en", "encyclopaedia", c.rate)) / own;
+    EXPECT_GE(ratio, c.shortest) << c.rate;
+    EXPECT_LE(ratio, c.longest) << c.rate;
+  }
+  // Without a rate a voice opened after a slow one speaks at the own rate.
+  EXPECT_NEAR(seconds_of(said_alone("en", "encyclopaedia")), own, 0.02);
+}
+
+// The median pitch of the voiced stretches, in Hz: for each loud frame of 40
+// ms the lag of 2.5 to 16 ms whose autocorrelation is highest.
+double median_pitch(const RecordingDevice::Recording& r) {
+  const std::size_t frame = r.rate / 25;
+  const std::size_t shortest = r.rate / 400;
+  const std::size_t longest = r.rate / 60;
+  std::vector<double> pitches;
+  for (std::size_t at = 0; at + frame + longest < r.samples.size(); at += frame) {
+    const std::vector<std::int16_t> part(r.samples.begin() + static_cast<std::ptrdiff_t>(at),
+                                         r.samples.begin() + static_cast<std::ptrdiff_t>(at + frame));
+    if (rms(part) < 1000) continue;
+    std::size_t best = 0;
+    double best_sum = 0;
+    for (std::size_t lag = shortest; lag <= longest; ++lag) {
+      double sum = 0;
+      for (std::size_t i = 0; i < frame; ++i) sum += static_cast<double>(r.samples[at + i]) * r.samples[at + i + lag];
+      if (sum > best_sum) {
+        best_sum = sum;
+        best = lag;
+      }
+    }
+    if (best != 0) pitches.push_back(static_cast<double>(r.rate) / static_cast<double>(best));
+  }
+  if (pitches.empty()) return 0;
+  std::nth_element(pitches.begin(), pitches.begin() + static_cast<std::ptrdiff_t>(pitches.size() / 2), pitches.end());
+  return pitches[pitches.size() / 2];
+}
+
+TEST(EspeakVoice, AVariantChangesTheVoiceAndAnUnknownOneIsRefused) {
+  const double plain = median_pitch(said_alone("en", "encyclopaedia"));
+  ASSERT_GT(plain, 60.0);
+  // f3, a female voice, speaks well above the plain voice.
+  for (const char* asked : {"en+f3", "EN+F3"}) EXPECT_GT(median_pitch(said_alone(asked, "encyclopaedia")), 1.3 * plain);
+  for (const char* asked : {"en+f3", "EN+F3", "en+m1", "English (Great Britain)+klatt"}) {
+    RecordingDevice device;
+    const auto voice = open_voice(asked, device);
+    ASSERT_NE(voice, nullptr) << asked;
+    EXPECT_EQ(voice->asked(), asked);
+    EXPECT_EQ(voice->voice_name().substr(0, 24), "English (Great Britain)+");
+    const auto varied = said_alone(asked, "encyclopaedia");
+    EXPECT_GT(rms(varied.samples), 500.0) << asked;
+  }
+  struct Refused {
+    const char* asked;
+    std::string starts;
+  };
+  for (const Refused& c :
+       {Refused{"en+f99", "eSpeak NG has no voice variant \"f99\" (it has f1, f2, f3, f4, f5, m1, m2, m3 ...)"},
+        Refused{"en+", "eSpeak NG has no voice variant \"\" (it has f1, "},
+        Refused{"martian+f3", "eSpeak NG has no voice \"martian\" (orthix --voices lists them)"},
+        Refused{"en+\x1b[2J", "eSpeak NG has no voice variant \"\\x1B[2J\""}}) {
+    RecordingDevice device;
+    const auto opened = EspeakVoice::open(c.asked, device);
+    ASSERT_TRUE(std::holds_alternative<std::string>(opened)) << c.asked;
+    const std::string& line = std::get<std::string>(opened);
+    EXPECT_TRUE(line.starts_with(c.starts)) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_LT(line.size(), 160u) << line;
   }
 }
 
