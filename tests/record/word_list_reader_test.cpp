@@ -255,12 +255,12 @@ TEST(WordListReader, TakesTheSentenceAfterTheFirstTabAsWritten) {
   };
   for (const WithSentences& c : cases) {
     std::vector<std::string> sentences{"left over from before"};
-    const auto read = read_word_list(c.file, &sentences);
+    const auto read = read_word_list(c.file, utf8proc_unicode(), &sentences);
     ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read)) << c.label;
     EXPECT_EQ(std::get<std::vector<std::string>>(read), c.words) << c.label;
     EXPECT_EQ(sentences, c.sentences) << c.label;
     // Without the sentences asked for, the words are the same.
-    EXPECT_EQ(read_word_list(c.file), read) << c.label;
+    EXPECT_EQ(read_word_list(c.file, utf8proc_unicode()), read) << c.label;
   }
 }
 
@@ -283,7 +283,7 @@ TEST(WordListReader, RefusesABadSentenceOrAnEntryBeforeItsTabWithItsLine) {
   };
   for (const Refused& c : cases) {
     std::vector<std::string> sentences;
-    const auto read = read_word_list(c.file, &sentences);
+    const auto read = read_word_list(c.file, utf8proc_unicode(), &sentences);
     ASSERT_TRUE(std::holds_alternative<WordListProblem>(read)) << c.label;
     EXPECT_EQ(std::get<WordListProblem>(read), c.problem) << c.label << ": " << std::get<WordListProblem>(read).message;
   }
