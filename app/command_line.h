@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What the command line asks for: the drill (with the built-in list, an own
-// word file or the words to review; its words shown, said as well, or only
+// word file or list, in a language it has, or the words to review; its words shown, said as well, or only
 // said; for a learner, with starting settings), or one of the answers that
 // end at once.
 #pragma once
@@ -18,7 +18,7 @@
 namespace orthix {
 
 struct CommandLine {
-  enum class Action { run, help, version, print_words, history, voices, learners };
+  enum class Action { run, help, version, print_words, history, voices, learners, lists };
   Action action = Action::run;
   std::optional<std::string> words_file;  // --words FILE
   bool csv = false;                       // --history --csv: every answer as CSV
@@ -30,6 +30,7 @@ struct CommandLine {
   std::optional<std::string> learner{};   // --learner NAME: who practises (else the login name)
   std::optional<std::int16_t> speed{};    // --speed N: the starting speed, 1 to 100
   std::optional<bool> sound_on{};         // --sound on|off: the starting sound switch
+  std::optional<std::string> language{};  // --language CODE: the list's words in this language
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+constexpr std::string_view kTwoBlanks = "has two blanks in a row";
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Letters beyond ASCII that code page 437 has: Ç ü é â ä à å ç ê ë è ï î ì
@@ -38,7 +40,7 @@ std::optional<std::string_view> convert_character(char32_t c, std::string& text)
     return std::nullopt;
   }
   if (c == U' ') {
-    if (!text.empty() && text.back() == ' ') return "has two blanks in a row";
+    if (!text.empty() && text.back() == ' ') return kTwoBlanks;
     text += ' ';
     return std::nullopt;
   }
@@ -53,15 +55,18 @@ std::optional<std::string_view> convert_character(char32_t c, std::string& text)
 
 // What is wrong with an entry, if anything; its code-page-437 text goes to
 // `text`.
-std::optional<std::string> convert_entry(std::string_view entry, std::string& text) {
+std::optional<EntryRefusal> convert_entry(std::string_view entry, std::string& text) {
   const std::string shown = quoted(entry);
-  if (entry.find(',') != std::string_view::npos) return shown + " contains a comma";
-  if (entry.find('"') != std::string_view::npos) return shown + " contains a double quote";
+  if (entry.find(',') != std::string_view::npos)
+    return EntryRefusal{EntryFault::character, shown + " contains a comma"};
+  if (entry.find('"') != std::string_view::npos)
+    return EntryRefusal{EntryFault::character, shown + " contains a double quote"};
   text.clear();
   std::size_t i = 0;
   while (i < entry.size()) {
     const Utf8Sequence s = decode_utf8(entry.substr(i));
-    if (s.status != Utf8Sequence::Status::complete) return shown + " is not UTF-8 text";
+    if (s.status != Utf8Sequence::Status::complete)
+      return EntryRefusal{EntryFault::character, shown + " is not UTF-8 text"};
     const std::string_view character = entry.substr(i, s.length);
     i += s.length;
     const std::optional<std::string_view> wrong = convert_character(s.character, text);
@@ -70,11 +75,12 @@ std::optional<std::string> convert_entry(std::string_view entry, std::string& te
     // The blanks' refusal names no character; the others say which it is.
     if (wrong->starts_with(",")) refusal.append(" contains ").append(quoted(character));
     else refusal.append(" ");
-    return refusal.append(*wrong);
+    return EntryRefusal{*wrong == kTwoBlanks ? EntryFault::blanks : EntryFault::character, refusal.append(*wrong)};
   }
-  if (text.size() > kLongestEntry) return shown + " is longer than 13 characters";
+  if (text.size() > kLongestEntry) return EntryRefusal{EntryFault::too_long, shown + " is longer than 13 characters"};
   // Apostrophes and hyphens alone are no word to spell.
-  if (text.find_first_not_of("'- ") == std::string::npos) return shown + " has no letter";
+  if (text.find_first_not_of("'- ") == std::string::npos)
+    return EntryRefusal{EntryFault::no_letter, shown + " has no letter"};
   return std::nullopt;
 }
 
@@ -98,12 +104,18 @@ std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::stri
     if (line.empty() || line.front() == '#') continue;
 
     std::string text;
-    if (auto problem = convert_entry(line, text)) return WordListProblem{line_number, std::move(*problem)};
+    if (auto problem = convert_entry(line, text)) return WordListProblem{line_number, std::move(problem->message)};
     if (words.size() == kMostEntries) return WordListProblem{line_number, "more than 10000 entries"};
     words.push_back(std::move(text));
   }
   if (words.empty()) return WordListProblem{0, "no words in the list"};
   return words;
+}
+
+std::variant<std::string, EntryRefusal> read_word_list_entry(std::string_view entry) {
+  std::string text;
+  if (auto problem = convert_entry(entry, text)) return std::move(*problem);
+  return text;
 }
 
 }  // namespace orthix

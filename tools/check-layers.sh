@@ -70,6 +70,7 @@ declare -A library=(
   [eSpeak]='^espeak'
   [SDL2]='^SDL2?/|^SDL(_[a-z0-9_]+)?\.h$'
   [zlib]='^zlib\.h$'
+  [expat]='^expat(_external)?\.h$'
 )
 
 findings=0

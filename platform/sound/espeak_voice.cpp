@@ -247,10 +247,10 @@ struct Chosen {
 
 }  // namespace
 
-std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(const std::optional<std::string>& name,
-                                                                          SoundDevice& device) {
+std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(
+    const std::optional<std::string>& name, SoundDevice& device, std::string_view list_language) {
   Engine& engine = Engine::get();
-  auto chosen = engine.call([&engine, &name]() -> std::variant<Chosen, std::string> {
+  auto chosen = engine.call([&engine, &name, list_language]() -> std::variant<Chosen, std::string> {
     const Espeak* e = engine.espeak();
     if (e == nullptr) return engine.problem();
     const auto voices = all_voices(*e);
@@ -262,7 +262,8 @@ std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(const 
       for (const VoiceInfo& v : voices) {
         for (const auto& language : v.languages) languages.push_back(language.second);
       }
-      wanted = voice_for_locale(messages_locale(), languages);
+      wanted = list_language.empty() ? "" : voice_for_list(list_language, languages);
+      if (wanted.empty()) wanted = voice_for_locale(messages_locale(), languages);
     }
     const VoiceInfo* voice = find_voice(voices, wanted);
     if (voice == nullptr || !engine.use_voice(voice->name)) {
