@@ -26,7 +26,11 @@ std::size_t characters(std::string_view text) {
 // The outside text shown safely, cut to fit and padded to its column with
 // at least one blank after it.
 std::string column(std::string_view text, std::size_t width) {
+  // The shortening counts an escape's characters its own way: shortened
+  // further until it fits.
   std::string shown = shown_text(text, width - 1);
+  for (std::size_t longest = width - 1; characters(shown) >= width && longest > 1;)
+    shown = shown_text(text, --longest);
   const std::size_t used = characters(shown);
   shown.append(used < width ? width - used : 1, ' ');
   return shown;
