@@ -26,6 +26,7 @@ ListReading judged(ListEntries read) {
   reading.title = std::move(read.title);
   reading.language = std::move(read.language);
   reading.entries = read.entries.size();
+  reading.inactive = read.inactive;
   for (ListEntry& entry : read.entries) {
     auto text = read_word_list_entry(entry.text);
     if (const auto* refusal = std::get_if<EntryRefusal>(&text)) {

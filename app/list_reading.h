@@ -30,7 +30,8 @@ struct ListReading {
   std::string language;                   // the file's, or the one asked for a plain file; "" when not known
   std::vector<std::string> words;         // code-page-437 texts, the ones the drill can ask
   std::vector<std::string> sentences;     // one for each word, "" where there is none
-  std::size_t entries = 0;                // in the file, those left out included
+  std::size_t entries = 0;                // in the file, those left out included, the inactive ones not
+  std::size_t inactive = 0;               // entries the file marks inactive
   std::array<std::size_t, 4> left_out{};  // by EntryFault
   std::size_t left_out_count() const;
 };

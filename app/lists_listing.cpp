@@ -29,8 +29,16 @@ std::string column(std::string_view text, std::size_t width) {
   // The shortening counts an escape's characters its own way: shortened
   // further until it fits.
   std::string shown = shown_text(text, width - 1);
-  for (std::size_t longest = width - 1; characters(shown) >= width && longest > 1;)
-    shown = shown_text(text, --longest);
+  for (std::size_t longest = width - 1; characters(shown) >= width && longest > 1;) shown = shown_text(text, --longest);
+  const std::size_t used = characters(shown);
+  shown.append(used < width ? width - used : 1, ' ');
+  return shown;
+}
+
+// The name and the language are what --words and --language take: never
+// shortened, so a long one pushes the rest of its line on.
+std::string whole_column(std::string_view text, std::size_t width) {
+  std::string shown = shown_text(text, kUnshortened);
   const std::size_t used = characters(shown);
   shown.append(used < width ? width - used : 1, ' ');
   return shown;
@@ -42,7 +50,7 @@ std::string lists_listing(const std::vector<ListedList>& lists, const std::strin
   if (lists.empty()) return "No word lists in " + shown_text(where) + "\n";
   std::string text;
   for (const ListedList& list : lists) {
-    text += column(list.name, kNameColumns);
+    text += whole_column(list.name, kNameColumns);
     if (const auto* refusal = std::get_if<std::string>(&list.read)) {
       text += "cannot be read: " + shown_text(*refusal) + "\n";
       continue;
@@ -50,9 +58,11 @@ std::string lists_listing(const std::vector<ListedList>& lists, const std::strin
     const ListReading& reading = std::get<ListReading>(list.read);
     text += column(reading.title.empty() ? "-" : reading.title, kTitleColumns);
     const std::string& language = reading.language.empty() ? list.folder_language : reading.language;
-    text += column(language.empty() ? "-" : language, kLanguageColumns);
+    text += whole_column(language.empty() ? "-" : language, kLanguageColumns);
     text += std::to_string(reading.entries) + (reading.entries == 1 ? " entry, " : " entries, ") +
-            std::to_string(reading.words.size()) + " to ask\n";
+            std::to_string(reading.words.size()) + " to ask";
+    if (reading.inactive != 0) text += " (" + std::to_string(reading.inactive) + " inactive)";
+    text += "\n";
   }
   return text;
 }

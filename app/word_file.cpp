@@ -95,7 +95,9 @@ std::variant<LoadedWordFile, std::string> load_word_file(const std::string& path
   if (const auto* problem = std::get_if<WordListProblem>(&read)) return word_file_refusal(path, *problem);
   ListReading& reading = std::get<ListReading>(read);
   if (reading.words.empty()) {
-    const std::string why = reading.entries == 0 ? "no words in the list"
+    const std::string inactive =
+        reading.inactive == 0 ? "" : " (its " + std::to_string(reading.inactive) + " entries are all marked inactive)";
+    const std::string why = reading.entries == 0 ? "no words in the list" + inactive
                                                  : "none of its " + std::to_string(reading.entries) +
                                                        " entries can be asked (" + left_out_reasons(reading) + ")";
     return word_file_refusal(path, {0, why});

@@ -4,6 +4,7 @@
 // entry are applied: what a structured list (KVTML) is read into.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,10 @@ struct ListEntry {
 };
 
 struct ListEntries {
-  std::string title;     // "" when the file has none
-  std::string language;  // the language the texts are in ("fr", "en_GB"), "" when the file does not say
-  std::vector<ListEntry> entries;
+  std::string title;               // "" when the file has none
+  std::string language;            // the language the texts are in ("fr", "en_GB"), "" when the file does not say
+  std::vector<ListEntry> entries;  // the active ones
+  std::size_t inactive = 0;        // entries the file marks inactive, not among them
 };
 
 }  // namespace orthix

@@ -103,7 +103,8 @@ struct Reading {
   Translation translation;
   std::size_t older_translations = 0;  // the <t> of the older form seen in this entry
   std::vector<RawEntry> entries;
-  std::string refusal;  // why the parse was stopped
+  std::size_t inactive = 0;
+  std::string refusal;        // why the parse was stopped
   XML_Size refusal_line = 0;  // and where: the start of what was refused
   XML_Size refusal_column = 0;
 
@@ -190,7 +191,11 @@ void XMLCALL on_end(void* data, const XML_Char* /*name*/) {
     r.entry.translations.push_back(std::move(r.translation));
   } else if (r.at({"kvtml", "entries", "entry"}) || r.at({"kvtml", "e"})) {
     if (r.entries.size() == kMostEntries) return r.stop("more than 10000 entries");
-    if (!r.entry.inactive) r.entries.push_back(std::move(r.entry));
+    if (r.entry.inactive) {
+      ++r.inactive;
+    } else {
+      r.entries.push_back(std::move(r.entry));
+    }
   }
   r.open.pop_back();
 }
@@ -228,7 +233,7 @@ std::variant<ListEntries, WordListProblem> gathered(const Reading& r, const std:
   auto chosen = chosen_identifier(r.identifiers, language);
   if (const auto* problem = std::get_if<WordListProblem>(&chosen)) return *problem;
   const Identifier& identifier = std::get<Identifier>(chosen);
-  ListEntries list{r.title, identifier.locale, {}};
+  ListEntries list{r.title, identifier.locale, {}, r.inactive};
   for (const RawEntry& entry : r.entries) {
     const auto t = std::ranges::find_if(entry.translations,
                                         [&identifier](const Translation& x) { return x.id == identifier.id; });

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A list file's bytes to the words the drill asks: plain text and KVTML told
 // apart by content, each KVTML entry judged by the one-entry rule, those the
 // drill cannot ask left out and counted by kind, and the line that says so.

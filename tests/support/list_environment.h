@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The environment a test's word lists are found in: XDG_DATA_HOME and
 // XDG_DATA_DIRS pointing into a folder of the test's own, put back as they
 // were when the test ends; and the files written there.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The KVTML reader through the real expat: both forms, the language chosen,
 // what is skipped, what the XML itself can hold, and every file refused
 // with where and why, entities never expanded.

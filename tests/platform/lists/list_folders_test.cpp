@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // Where the machine's lists are looked for, what is found there by which
 // short name, and the listing --lists prints of them.
 #include "platform/lists/list_folders.h"
@@ -78,11 +80,13 @@ TEST(ListsListing, OneLineAListInColumnsAndWhyOneCannotBeRead) {
       {"fr/animals", "fr", animals},
       {"nb/easy", "nb", untitled},
       {"sv/animals", "sv", std::string("/x/sv/animals.kvtml:112:16: not well-formed (invalid token)")},
+      {"sr@ijekavianlatin/animals", "sr@ijekavianlatin", untitled},
   };
   EXPECT_EQ(lists_listing(lists, "/x"),
             "fr/animals              Animals                       fr       44 entries, 42 to ask\n"
             "nb/easy                 -                             nb       1 entry, 1 to ask\n"
-            "sv/animals              cannot be read: /x/sv/animals.kvtml:112:16: not well-formed (invalid token)\n");
+            "sv/animals              cannot be read: /x/sv/animals.kvtml:112:16: not well-formed (invalid token)\n"
+            "sr@ijekavianlatin/animals -                             sr@ijekavianlatin 1 entry, 1 to ask\n");
   EXPECT_EQ(lists_listing({}, "/a, /b"), "No word lists in /a, /b\n");
 }
 
