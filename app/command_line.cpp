@@ -3,6 +3,7 @@
 // Reading the command line (see command_line.h).
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/learner_name.h"
@@ -19,7 +20,8 @@ constexpr std::string_view kSoundOption = "--sound";
 constexpr std::string_view kRateOption = "--rate";
 constexpr int kSlowestRate = 80;
 constexpr int kFastestRate = 450;
-constexpr const char* kAlone = "--help, --version, --print-words, --voices and --learners go alone";
+constexpr std::string_view kLanguageOption = "--language";
+constexpr const char* kAlone = "--help, --version, --print-words, --voices, --learners and --lists go alone";
 
 std::optional<CommandLine::Action> answer_named(std::string_view argument) {
   if (argument == "--help") return CommandLine::Action::help;
@@ -28,6 +30,7 @@ std::optional<CommandLine::Action> answer_named(std::string_view argument) {
   if (argument == "--history") return CommandLine::Action::history;
   if (argument == "--voices") return CommandLine::Action::voices;
   if (argument == "--learners") return CommandLine::Action::learners;
+  if (argument == "--lists") return CommandLine::Action::lists;
   return std::nullopt;
 }
 
@@ -51,7 +54,7 @@ bool read_switch(std::string_view argument, CommandLine& line) {
 
 bool drill_options(const CommandLine& line) {
   return line.words_file || line.review || !line.keep_history || line.spoken != SpokenWords::off || line.voice ||
-         line.window || line.speed || line.sound_on || line.capitals || line.rate;
+         line.window || line.speed || line.sound_on || line.capitals || line.rate || line.language;
 }
 
 // The combinations that make no sense, or "" when the line is sound.
@@ -68,6 +71,7 @@ std::string clash(const CommandLine& line) {
   if (line.capitals && !line.words_file && !line.review)
     return "--capitals goes with --words or --review (the built-in words are all small letters)";
   if (line.review && line.words_file) return "--review and --words cannot go together";
+  if (line.language && !line.words_file) return "--language goes with --words";
   if (line.review && !line.keep_history) return "--review needs the history that --no-history leaves alone";
   return "";
 }
@@ -147,6 +151,19 @@ Refusal read_rate(std::string_view number, CommandLine& line) {
   return std::nullopt;
 }
 
+// A language code as lists write it: "fr", "en_GB", "pt-BR", "sr@latin".
+Refusal read_language(std::string_view code, CommandLine& line) {
+  if (line.language) return "--language is given twice";
+  constexpr std::size_t kLongestCode = 20;
+  const bool well_formed = !code.empty() && code.size() <= kLongestCode && std::ranges::all_of(code, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '@';
+  });
+  if (!well_formed) return "--language needs a language code such as fr or en_GB (see 'orthix --lists')";
+  line.language = std::string(code);
+  return std::nullopt;
+}
+
 // One argument, with its value, into `line`.
 Refusal read_argument(std::span<const std::string_view> arguments, std::size_t& i, CommandLine& line) {
   const std::string_view argument = arguments[i];
@@ -163,6 +180,7 @@ Refusal read_argument(std::span<const std::string_view> arguments, std::size_t& 
   if (const auto number = option_value(kSpeedOption, arguments, i)) return read_speed(*number, line);
   if (const auto value = option_value(kSoundOption, arguments, i)) return read_sound(*value, line);
   if (const auto number = option_value(kRateOption, arguments, i)) return read_rate(*number, line);
+  if (const auto code = option_value(kLanguageOption, arguments, i)) return read_language(*code, line);
   return "unknown argument '" + std::string(argument) + "' (try 'orthix --help')";
 }
 

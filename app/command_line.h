@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // What the command line asks for: the drill (with the built-in list, an own
-// word file or the words to review; its words shown, said as well, or only
+// word file or list, in a language it has, or the words to review; its words shown, said as well, or only
 // said; for a learner, with starting settings), or one of the answers that
 // end at once.
 #pragma once
@@ -18,7 +18,7 @@
 namespace orthix {
 
 struct CommandLine {
-  enum class Action { run, help, version, print_words, history, voices, learners };
+  enum class Action { run, help, version, print_words, history, voices, learners, lists };
   Action action = Action::run;
   std::optional<std::string> words_file;  // --words FILE
   bool csv = false;                       // --history --csv: every answer as CSV
@@ -32,6 +32,7 @@ struct CommandLine {
   std::optional<bool> sound_on{};         // --sound on|off: the starting sound switch
   bool capitals = false;                  // --capitals: an own list's capitals count
   std::optional<int> rate{};              // --rate WPM: eSpeak NG's words a minute, 80 to 450
+  std::optional<std::string> language{};  // --language CODE: the list's words in this language
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 

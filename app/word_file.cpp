@@ -50,44 +50,68 @@ const char* kind_of(mode_t mode) {
 std::string word_file_refusal(std::string_view path, const WordListProblem& problem) {
   std::string line = shown_text(path);
   if (problem.line != 0) line += ":" + std::to_string(problem.line);
+  if (problem.line != 0 && problem.column != 0) line += ":" + std::to_string(problem.column);
   return line + ": " + problem.message;
 }
 
-std::variant<OwnWordList, std::string> load_word_file(const std::string& path, const UnicodeSource& unicode) {
+std::variant<std::string, WordListProblem> read_list_file(const std::string& path) {
   // Opened without waiting, so a FIFO without a writer does not hold the
   // start; it is refused below.
   const OpenFile file(path);
-  if (file.fd() < 0) return word_file_refusal(path, {0, std::strerror(errno)});
+  if (file.fd() < 0) return WordListProblem{0, std::strerror(errno)};
   struct stat about {};
-  if (fstat(file.fd(), &about) != 0) return word_file_refusal(path, {0, std::strerror(errno)});
+  if (fstat(file.fd(), &about) != 0) return WordListProblem{0, std::strerror(errno)};
   if (!S_ISREG(about.st_mode)) {
-    return word_file_refusal(path, {0, std::string("is ") + kind_of(about.st_mode) + ", not a word file"});
+    return WordListProblem{0, std::string("is ") + kind_of(about.st_mode) + ", not a word file"};
   }
   std::string bytes(kLargestWordFile + 1, '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(file.fd(), bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return word_file_refusal(path, {0, std::strerror(errno)});
+    if (n < 0) return WordListProblem{0, std::strerror(errno)};
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
   bytes.resize(got);
+  return bytes;
+}
 
-  std::vector<std::string> sentences;
-  auto read = read_word_list(bytes, unicode, &sentences);
+namespace {
+
+std::variant<ListEntries, WordListProblem> no_xml_reader(std::string_view /*bytes*/,
+                                                         const std::optional<std::string>& /*language*/) {
+  return WordListProblem{0, "is an XML file, which is not read here"};
+}
+
+}  // namespace
+
+std::variant<LoadedWordFile, std::string> load_word_file(const std::string& path, const UnicodeSource& unicode,
+                                                         const WordFileOptions& options) {
+  const std::string& name = options.name.empty() ? path : options.name;
+  auto bytes = read_list_file(path);
+  if (const auto* problem = std::get_if<WordListProblem>(&bytes)) return word_file_refusal(path, *problem);
+  const std::string& content = std::get<std::string>(bytes);
+  auto read = read_list(content, unicode, options.read_xml ? options.read_xml : XmlListReader(no_xml_reader), options.language);
   if (const auto* problem = std::get_if<WordListProblem>(&read)) return word_file_refusal(path, *problem);
+  ListReading& reading = std::get<ListReading>(read);
+  if (reading.words.empty()) {
+    const std::string inactive =
+        reading.inactive == 0 ? "" : " (its " + std::to_string(reading.inactive) + " entries are all marked inactive)";
+    const std::string why = reading.entries == 0 ? "no words in the list" + inactive
+                                                 : "none of its " + std::to_string(reading.entries) +
+                                                       " entries can be asked (" + left_out_reasons(reading) + ")";
+    return word_file_refusal(path, {0, why});
+  }
   // The absolute path tells two lists of one file name apart in the history.
   std::string absolute = path;
   if (const std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free); real)
     absolute = real.get();
-  return OwnWordList{path,
-                     std::move(std::get<std::vector<std::string>>(read)),
-                     {},
-                     0,
-                     content_hash(bytes),
-                     absolute,
-                     std::move(sentences)};
+  std::string left_out = left_out_line(reading, path);
+  OwnWordList list{name, std::move(reading.words), {}, 0, content_hash(content), absolute};
+  list.sentences = std::move(reading.sentences);
+  list.language = reading.language.empty() ? options.folder_language : std::move(reading.language);
+  return LoadedWordFile{std::move(list), std::move(left_out)};
 }
 
 }  // namespace orthix

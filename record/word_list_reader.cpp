@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+constexpr std::string_view kTwoBlanks = "has two blanks in a row";
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Letters beyond ASCII that code page 437 has: Ç ü é â ä à å ç ê ë è ï î ì
@@ -42,7 +44,7 @@ std::optional<std::string_view> convert_character(char32_t c, std::string& text)
     return std::nullopt;
   }
   if (c == U' ') {
-    if (!text.empty() && text.back() == ' ') return "has two blanks in a row";
+    if (!text.empty() && text.back() == ' ') return kTwoBlanks;
     text += ' ';
     return std::nullopt;
   }
@@ -57,15 +59,18 @@ std::optional<std::string_view> convert_character(char32_t c, std::string& text)
 
 // What is wrong with an entry of code-page-437 characters, if anything; its
 // code-page-437 text goes to `text`.
-std::optional<std::string> convert_entry(std::string_view entry, std::string& text) {
+std::optional<EntryRefusal> convert_entry(std::string_view entry, std::string& text) {
   const std::string shown = quoted(entry);
-  if (entry.find(',') != std::string_view::npos) return shown + " contains a comma";
-  if (entry.find('"') != std::string_view::npos) return shown + " contains a double quote";
+  if (entry.find(',') != std::string_view::npos)
+    return EntryRefusal{EntryFault::character, shown + " contains a comma"};
+  if (entry.find('"') != std::string_view::npos)
+    return EntryRefusal{EntryFault::character, shown + " contains a double quote"};
   text.clear();
   std::size_t i = 0;
   while (i < entry.size()) {
     const Utf8Sequence s = decode_utf8(entry.substr(i));
-    if (s.status != Utf8Sequence::Status::complete) return shown + " is not UTF-8 text";
+    if (s.status != Utf8Sequence::Status::complete)
+      return EntryRefusal{EntryFault::character, shown + " is not UTF-8 text"};
     const std::string_view character = entry.substr(i, s.length);
     i += s.length;
     const std::optional<std::string_view> wrong = convert_character(s.character, text);
@@ -74,11 +79,12 @@ std::optional<std::string> convert_entry(std::string_view entry, std::string& te
     // The blanks' refusal names no character; the others say which it is.
     if (wrong->starts_with(",")) refusal.append(" contains ").append(quoted(character));
     else refusal.append(" ");
-    return refusal.append(*wrong);
+    return EntryRefusal{*wrong == kTwoBlanks ? EntryFault::blanks : EntryFault::character, refusal.append(*wrong)};
   }
-  if (text.size() > kLongestEntry) return shown + " is longer than 13 characters";
+  if (text.size() > kLongestEntry) return EntryRefusal{EntryFault::too_long, shown + " is longer than 13 characters"};
   // Apostrophes and hyphens alone are no word to spell.
-  if (text.find_first_not_of("'- ") == std::string::npos) return shown + " has no letter";
+  if (text.find_first_not_of("'- ") == std::string::npos)
+    return EntryRefusal{EntryFault::no_letter, shown + " has no letter"};
   return std::nullopt;
 }
 
@@ -161,7 +167,7 @@ std::optional<std::string> misplaced_part(std::string_view shown_entry, const st
 
 // One character of the code page's own, by its rules; among other alphabets'
 // letters its Greek ones are letters too.
-std::optional<std::string> convert_code_page_character(std::string_view shown_entry, std::string_view character,
+std::optional<EntryRefusal> convert_code_page_character(std::string_view shown_entry, std::string_view character,
                                                        char32_t c, bool letter, std::string& text) {
   if (letter && c >= 0x80) {
     text += static_cast<char>(*own_code(c));
@@ -169,34 +175,40 @@ std::optional<std::string> convert_code_page_character(std::string_view shown_en
   }
   const std::optional<std::string_view> wrong = convert_character(c, text);
   if (!wrong) return std::nullopt;
-  if (wrong->starts_with(",")) return std::string(shown_entry) + " contains " + quoted(character) + std::string(*wrong);
-  return std::string(shown_entry) + " " + std::string(*wrong);
+  if (wrong->starts_with(","))
+    return EntryRefusal{EntryFault::character,
+                        std::string(shown_entry) + " contains " + quoted(character) + std::string(*wrong)};
+  return EntryRefusal{*wrong == kTwoBlanks ? EntryFault::blanks : EntryFault::character,
+                      std::string(shown_entry) + " " + std::string(*wrong)};
 }
 
 // What is wrong with one character as the learner sees it, of an entry that
 // holds characters beyond the code page, if anything; its code-page-437 byte,
 // or for a letter beyond the code page with its marks its character of the
 // run, goes to `text`.
-std::optional<std::string> convert_seen_character(std::string_view shown_entry, std::string_view character,
+std::optional<EntryRefusal> convert_seen_character(std::string_view shown_entry, std::string_view character,
                                                   const UnicodeRules& rules, std::string& text) {
   const std::vector<char32_t> points = code_points(character);
-  if (points.empty()) return std::string(shown_entry) + " is not UTF-8 text";
+  if (points.empty()) return EntryRefusal{EntryFault::character, std::string(shown_entry) + " is not UTF-8 text"};
   const auto kind_of = [&rules](char32_t c) {
     if (c >= 0x80) return rules.kind(c);
     return is_ascii_letter(c) ? CharacterKind::letter : CharacterKind::other;
   };
-  if (auto problem = misplaced_part(shown_entry, points, kind_of)) return problem;
+  if (auto problem = misplaced_part(shown_entry, points, kind_of))
+    return EntryRefusal{EntryFault::character, std::move(*problem)};
   const bool letter = kind_of(points.front()) == CharacterKind::letter;
   if (points.size() == 1 && (points.front() < 0x80 || own_code(points.front())))
     return convert_code_page_character(shown_entry, character, points.front(), letter, text);
   if (letter) {
     const TextUnit unit = beyond_unit(character);
-    if (unit == 0) return std::string(shown_entry) + " contains " + quoted(character) + ", which code page 437 lacks";
+    if (unit == 0)
+      return EntryRefusal{EntryFault::character,
+                          std::string(shown_entry) + " contains " + quoted(character) + ", which code page 437 lacks"};
     text += units_text(std::u16string(1, static_cast<char16_t>(unit)));
     return std::nullopt;
   }
-  return std::string(shown_entry) + " contains " + quoted(character) +
-         ", which is not a letter, apostrophe, hyphen or blank";
+  return EntryRefusal{EntryFault::character, std::string(shown_entry) + " contains " + quoted(character) +
+                                                 ", which is not a letter, apostrophe, hyphen or blank"};
 }
 
 // What is wrong with an entry that holds characters beyond the code page, if
@@ -204,24 +216,28 @@ std::optional<std::string> convert_seen_character(std::string_view shown_entry, 
 // letter; then each character as the learner sees it, and their number. Its
 // text goes to `text`: the code page's codes, and each letter beyond it as
 // one character of the run (text_units.h).
-std::optional<std::string> convert_beyond_code_page(std::string_view entry, const UnicodeRules& rules,
+std::optional<EntryRefusal> convert_beyond_code_page(std::string_view entry, const UnicodeRules& rules,
                                                     std::string& text) {
   const std::string shown = quoted(entry);
-  if (entry.find(',') != std::string_view::npos) return shown + " contains a comma";
-  if (entry.find('"') != std::string_view::npos) return shown + " contains a double quote";
+  if (entry.find(',') != std::string_view::npos)
+    return EntryRefusal{EntryFault::character, shown + " contains a comma"};
+  if (entry.find('"') != std::string_view::npos)
+    return EntryRefusal{EntryFault::character, shown + " contains a double quote"};
   text.clear();
   const std::vector<std::string> characters = rules.characters(rules.composed(entry));
   for (const std::string& character : characters)
     if (auto problem = convert_seen_character(shown, character, rules, text)) return problem;
-  if (characters.size() > kLongestEntry) return shown + " is longer than 13 characters";
-  if (text.find_first_not_of("'- ") == std::string::npos) return shown + " has no letter";
+  if (characters.size() > kLongestEntry)
+    return EntryRefusal{EntryFault::too_long, shown + " is longer than 13 characters"};
+  if (text.find_first_not_of("'- ") == std::string::npos)
+    return EntryRefusal{EntryFault::no_letter, shown + " has no letter"};
   return std::nullopt;
 }
 
 // The entry by the rules that read it: the code page's own, or, for one
 // beyond it, the Unicode rules (when they can be had; without them it is
 // refused as the code page's rules refuse it).
-std::optional<std::string> read_entry(std::string_view entry, const UnicodeSource& unicode, std::string& text) {
+std::optional<EntryRefusal> read_entry(std::string_view entry, const UnicodeSource& unicode, std::string& text) {
   if (!within_code_page(entry)) {
     if (const UnicodeRules* rules = unicode.rules()) return convert_beyond_code_page(entry, *rules, text);
   }
@@ -283,7 +299,8 @@ std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::stri
 
     const auto [entry, sentence] = split_sentence(line);
     std::string text;
-    if (auto problem = read_entry(entry, unicode, text)) return WordListProblem{line_number, std::move(*problem)};
+    if (auto problem = read_entry(entry, unicode, text))
+      return WordListProblem{line_number, std::move(problem->message)};
     if (auto problem = check_sentence(sentence, entry)) return WordListProblem{line_number, std::move(*problem)};
     if (words.size() == kMostEntries) return WordListProblem{line_number, "more than 10000 entries"};
     words.push_back(std::move(text));
@@ -291,6 +308,12 @@ std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::stri
   }
   if (words.empty()) return WordListProblem{0, "no words in the list"};
   return words;
+}
+
+std::variant<std::string, EntryRefusal> read_word_list_entry(std::string_view entry, const UnicodeSource& unicode) {
+  std::string text;
+  if (auto problem = read_entry(entry, unicode, text)) return std::move(*problem);
+  return text;
 }
 
 }  // namespace orthix

@@ -30,6 +30,7 @@ inline constexpr std::size_t kLongestSentence = 200;
 struct WordListProblem {
   std::size_t line = 0;
   std::string message;
+  std::size_t column = 0;  // where in the line, for a file that is not read line by line; 0: not told
   friend bool operator==(const WordListProblem&, const WordListProblem&) = default;
 };
 
@@ -52,5 +53,17 @@ struct WordListProblem {
 std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
                                                                        const UnicodeSource& unicode,
                                                                        std::vector<std::string>* sentences = nullptr);
+
+// The kinds of entry the drill cannot ask, for a summary of those left out.
+enum class EntryFault { too_long, character, blanks, no_letter };
+
+struct EntryRefusal {
+  EntryFault fault = EntryFault::character;
+  std::string message;  // the entry, quoted, and what is wrong: "\"naïve,\" contains a comma"
+};
+
+// One entry, its blanks around already dropped, by the rules above: its
+// code-page-437 text, or why it cannot be asked.
+std::variant<std::string, EntryRefusal> read_word_list_entry(std::string_view entry, const UnicodeSource& unicode);
 
 }  // namespace orthix

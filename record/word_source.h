@@ -15,15 +15,14 @@
 namespace orthix {
 
 struct OwnWordList {
-  std::string name;                // the file as the user named it
-  std::vector<std::string> words;  // code-page-437 texts, as written
-  std::vector<std::size_t> round;  // this round's order, indices into words
-  std::size_t next = 0;            // the next place in round; at its end a new round starts
-  std::string hash;                // of the file's bytes, so the history knows an edited list
-  std::string path{};              // the file's absolute path, "" for a list not read from a file
-  // The sentence said with each word in a dictation (UTF-8, as written), ""
-  // where a word has none; as many as words.
-  std::vector<std::string> sentences{};
+  std::string name;                      // the file as the user named it
+  std::vector<std::string> words;        // code-page-437 texts, as written
+  std::vector<std::size_t> round;        // this round's order, indices into words
+  std::size_t next = 0;                  // the next place in round; at its end a new round starts
+  std::string hash;                      // of the file's bytes, so the history knows an edited list
+  std::string path{};                    // the file's absolute path, "" for a list not read from a file
+  std::vector<std::string> sentences{};  // UTF-8, one for each of words, "" where a word has none
+  std::string language{};                // the list's language ("fr", "en_GB"), "" when not known
 };
 
 struct WordSource {

@@ -16,8 +16,12 @@
 
 #include "app/history_report.h"
 #include "app/learners_listing.h"
+#include "app/lists_listing.h"
+#include "app/word_file.h"
 #include "platform/history/history_location.h"
 #include "platform/history/history_reading.h"
+#include "platform/lists/kvtml_reader.h"
+#include "platform/lists/list_folders.h"
 #include "platform/sound/espeak_voice.h"
 #include "record/word_list.h"
 #include "run/learner_and_day.h"
@@ -27,11 +31,12 @@ namespace orthix {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: orthix [--learner NAME] [--words FILE | --review] [--no-history]\n"
-    "              [--capitals] [--say | --dictation] [--voice NAME] [--rate WPM]\n"
-    "              [--speed N] [--sound on|off] [--window]\n"
+    "Usage: orthix [--learner NAME] [--words FILE [--language CODE] | --review]\n"
+    "              [--no-history] [--capitals] [--say | --dictation] [--voice NAME]\n"
+    "              [--rate WPM] [--speed N] [--sound on|off] [--window]\n"
     "       orthix --history [--csv] [--learner NAME]\n"
-    "       orthix --help | --version | --print-words | --voices | --learners\n"
+    "       orthix --help | --version | --print-words | --voices | --learners |\n"
+    "              --lists\n"
     "\n"
     "ORTHIX is a spelling drill for the colour text screen: a word flashes in\n"
     "the middle of the screen, hides behind squares, and you type it.\n"
@@ -43,7 +48,12 @@ constexpr std::string_view kUsage =
     "                  UTF-8 text, one word or short phrase (1 to 13 letters,\n"
     "                  apostrophes, hyphens, single blanks) a line; blank lines\n"
     "                  and lines starting with # are skipped; after a tab a\n"
-    "                  line may give a sentence with the word, for --dictation\n"
+    "                  line may give a sentence with the word, for --dictation.\n"
+    "                  Or a KVTML file (KDE's Parley, KWordQuiz), each entry's\n"
+    "                  comment its sentence, entries it cannot ask left out;\n"
+    "                  or a list's name from --lists (fr/animals)\n"
+    "  --language CODE with --words, a KVTML file's words in that language\n"
+    "                  (fr, en_GB; default: the file's first language)\n"
     "  --review        drill the learner's words that are due, most overdue\n"
     "                  first: a missed word is due at once, and after each\n"
     "                  right answer when due it waits longer (1, 3, 7, 16 days)\n"
@@ -70,6 +80,10 @@ constexpr std::string_view kUsage =
     "                  the words waiting in each box of the review and the\n"
     "                  words missed most; with --csv every answer as CSV\n"
     "  --learners      the learners, their sessions and the words due today\n"
+    "  --lists         the word lists this machine has (KVTML lists in\n"
+    "                  $XDG_DATA_DIRS/apps/kvtml, such as kdeedu-kvtml-data's,\n"
+    "                  and your own in $XDG_DATA_HOME/orthix/lists): name,\n"
+    "                  title, language, entries and those the drill can ask\n"
     "  --print-words   write the built-in list, one word a line\n"
     "  --help          this text\n"
     "  --version       the version\n"
@@ -135,6 +149,30 @@ RunEnding show_learners() {
   return {0, learners_listing(std::get<std::vector<LearnerSummary>>(learners))};
 }
 
+// Every list of the machine's list folders, each read as --words reads it.
+RunEnding show_lists() {
+  const std::vector<ListFolder> folders = list_folders();
+  std::vector<ListedList> listed;
+  for (FoundList& found : find_lists(folders)) {
+    ListedList list{std::move(found.name), std::move(found.folder_language), std::string()};
+    auto bytes = read_list_file(found.path);
+    if (const auto* problem = std::get_if<WordListProblem>(&bytes)) {
+      list.read = word_file_refusal(found.path, *problem);
+    } else {
+      auto read = read_list(std::get<std::string>(bytes), read_kvtml, std::nullopt);
+      if (const auto* refusal = std::get_if<WordListProblem>(&read)) {
+        list.read = word_file_refusal(found.path, *refusal);
+      } else {
+        list.read = std::move(std::get<ListReading>(read));
+      }
+    }
+    listed.push_back(std::move(list));
+  }
+  std::string where;
+  for (const ListFolder& folder : folders) where += (where.empty() ? "" : ", ") + folder.path;
+  return {0, lists_listing(listed, where)};
+}
+
 // One voice a line: its language (what --voice takes) and name.
 RunEnding list_voices() {
   auto voices = EspeakVoice::voices();
@@ -167,6 +205,8 @@ std::optional<RunEnding> immediate_answer(const CommandLine& command) {
       return show_learners();
     case Action::voices:
       return list_voices();
+    case Action::lists:
+      return show_lists();
   }
   return std::nullopt;
 }

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/run_program.h"
 #include "console/console.h"
@@ -50,7 +51,8 @@ constexpr auto kHistoryWithin = std::chrono::milliseconds(500);
 
 RealRun::~RealRun() = default;
 
-std::variant<std::unique_ptr<RealRun>, RunEnding> RealRun::open(const CommandLine& command) {
+std::variant<std::unique_ptr<RealRun>, RunEnding> RealRun::open(const CommandLine& command,
+                                                                const std::string& list_language) {
   // A sound device or printer that goes away (a pipe with no reader) must
   // be a failed write, not the end of the program.
   std::signal(SIGPIPE, SIG_IGN);
@@ -67,7 +69,8 @@ std::variant<std::unique_ptr<RealRun>, RunEnding> RealRun::open(const CommandLin
   run->speaker_ = make_machine_speaker();
   // Without --say or --dictation eSpeak NG is not even loaded.
   if (command.spoken != SpokenWords::off) {
-    auto opened = EspeakVoice::open(command.voice, *run->speaker_, command.rate);
+    auto opened =
+        EspeakVoice::open(command.voice, *run->speaker_, command.rate, WayOut::Clock::now, list_language);
     if (const auto* problem = std::get_if<std::string>(&opened)) return RunEnding::refusal(2, *problem);
     run->spoken_ = std::move(std::get<std::unique_ptr<EspeakVoice>>(opened));
     // A dictation is nothing without the sound; --say runs on without it,
@@ -155,8 +158,15 @@ bool has_display() {
 
 int run_drill(const CommandLine& command) {
   ProgramRecord record;
+  // What was left out of the list is said once the terminal is back.
+  std::vector<std::string> after_drill;
+  const auto finish_saying = [&after_drill](int status) {
+    for (const std::string& line : after_drill) print_notice(line);
+    return status;
+  };
   auto words = choose_words(
-      command, [&] { return read_scheduled_words(history_path(), learner_of(command)); }, local_today());
+      command, [&] { return read_scheduled_words(history_path(), learner_of(command)); }, local_today(), print_notice,
+      [&after_drill](const std::string& line) { after_drill.push_back(line); });
   if (const auto* ending = std::get_if<RunEnding>(&words)) return finish_with(*ending);
   record.words.own = std::move(std::get<std::optional<OwnWordList>>(words));
   record.words.capitals_count = command.capitals;
@@ -167,13 +177,15 @@ int run_drill(const CommandLine& command) {
   CommandLine chosen = command;
   if (!chosen.window && (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
     if (!has_display())
-      return finish_with(RunEnding::refusal(1, "needs an interactive terminal on standard input and output"));
+      return finish_saying(
+          finish_with(RunEnding::refusal(1, "needs an interactive terminal on standard input and output")));
     chosen.window = true;
   }
   record.spoken = command.spoken;
-  auto opened = RealRun::open(chosen);
-  if (const auto* ending = std::get_if<RunEnding>(&opened)) return finish_with(*ending);
-  return std::get<std::unique_ptr<RealRun>>(opened)->run(record);
+  const std::string list_language = record.words.own ? record.words.own->language : "";
+  auto opened = RealRun::open(chosen, list_language);
+  if (const auto* ending = std::get_if<RunEnding>(&opened)) return finish_saying(finish_with(*ending));
+  return finish_saying(std::get<std::unique_ptr<RealRun>>(opened)->run(record));
 }
 
 }  // namespace orthix

@@ -27,7 +27,9 @@ class RealRun {
   // The parts the command line asks for, or why the run cannot start (a
   // voice that cannot speak, a dictation without a sound device: status 2).
   // Takes the process's signals first, before any part can start a thread.
-  static std::variant<std::unique_ptr<RealRun>, RunEnding> open(const CommandLine& command);
+  // The voice follows the list's language when --voice names none.
+  static std::variant<std::unique_ptr<RealRun>, RunEnding> open(const CommandLine& command,
+                                                                const std::string& list_language = "");
 
   // The program on the terminal (or in its window) from the title to the way
   // out: the sound already handed over plays out, the terminal is given back, then the

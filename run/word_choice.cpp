@@ -4,12 +4,16 @@
 #include "run/word_choice.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "app/review_as_own_list.h"
 #include "app/word_file.h"
 #include "console/shown_text.h"
+#include "platform/lists/kvtml_reader.h"
+#include "platform/lists/list_folders.h"
 #include "platform/unicode/utf8proc_unicode.h"
 
 namespace orthix {
@@ -39,13 +43,29 @@ std::variant<std::optional<OwnWordList>, RunEnding> due_words(const HistoryReade
 
 void print_notice(const std::string& line) { std::fputs(shown_line("orthix: " + line + "\n").c_str(), stderr); }
 
-std::variant<std::optional<OwnWordList>, RunEnding> choose_words(
-    const CommandLine& command, const HistoryReader& read_history, std::int64_t today, const Notice& notice) {
+std::variant<std::optional<OwnWordList>, RunEnding> choose_words(const CommandLine& command,
+                                                                 const HistoryReader& read_history, std::int64_t today,
+                                                                 const Notice& notice, const Notice& after_drill) {
   if (command.review) return due_words(read_history, today, notice);
   if (!command.words_file) return std::optional<OwnWordList>{};
-  auto loaded = load_word_file(*command.words_file, utf8proc_unicode());
+  WordFileOptions options;
+  options.language = command.language;
+  options.read_xml = read_kvtml;
+  std::string path = *command.words_file;
+  // A name that is no file may be one of the machine's lists.
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) {
+    if (auto found = find_list(path, list_folders())) {
+      options.name = path;
+      options.folder_language = found->folder_language;
+      path = found->path;
+    }
+  }
+  auto loaded = load_word_file(path, utf8proc_unicode(), options);
   if (const auto* refusal = std::get_if<std::string>(&loaded)) return RunEnding::refusal(2, *refusal);
-  return std::optional<OwnWordList>(std::move(std::get<OwnWordList>(loaded)));
+  auto& words = std::get<LoadedWordFile>(loaded);
+  if (!words.left_out.empty()) after_drill(words.left_out);
+  return std::optional<OwnWordList>(std::move(words.list));
 }
 
 }  // namespace orthix

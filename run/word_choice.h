@@ -28,12 +28,15 @@ using Notice = std::function<void(const std::string& line)>;
 void print_notice(const std::string& line);
 
 // The own list (nothing: the built-in one), or how the run ends instead: a
-// word file that cannot be used (status 2), a history that cannot be read
+// word file that cannot be used (status 2; a name that is no file is looked
+// up among the machine's lists, as --lists shows them; a KVTML file is read
+// in --language), a history that cannot be read
 // (1), nothing due on the calendar day `today` (0, with the line that says
 // when the next words are). Words of the history that cannot be asked are
-// left out of a review, in one notice.
-std::variant<std::optional<OwnWordList>, RunEnding> choose_words(const CommandLine& command,
-                                                                 const HistoryReader& read_history, std::int64_t today,
-                                                                 const Notice& notice = print_notice);
+// left out of a review, in one notice; the entries of a list left out in
+// one line for after the drill (`after_drill`).
+std::variant<std::optional<OwnWordList>, RunEnding> choose_words(
+    const CommandLine& command, const HistoryReader& read_history, std::int64_t today,
+    const Notice& notice = print_notice, const Notice& after_drill = print_notice);
 
 }  // namespace orthix

@@ -71,6 +71,7 @@ declare -A library=(
   [SDL2]='^SDL2?/|^SDL(_[a-z0-9_]+)?\.h$'
   [zlib]='^zlib\.h$'
   [utf8proc]='^utf8proc\.h$'
+  [expat]='^expat(_external)?\.h$'
 )
 
 findings=0

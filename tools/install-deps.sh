@@ -8,7 +8,7 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-dev libcups2-dev libsqlite3-dev
-  libespeak-ng-dev libsdl2-dev zlib1g-dev libutf8proc-dev)
+  libespeak-ng-dev libsdl2-dev zlib1g-dev libutf8proc-dev libexpat1-dev)
 # locales: the character maps and locale sources the terminal tests build a
 # Latin-1 locale from with localedef, in a folder of their own. cups-daemon:
 # the tests start a private print server of their own. espeak-ng-data: the
@@ -20,10 +20,11 @@ build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-
 # manager for it). sqlite3: the shell the history's tests hold a lock and
 # change a file with, write a file as an older ORTHIX did, and the benchmark
 # compares with its CSV export. python3: its csv module reads the history's
-# CSV back as a spreadsheet would.
+# CSV back as a spreadsheet would. kdeedu-kvtml-data: Debian's own KVTML
+# word lists, which --lists must find and --words read.
 test_packages=(libgtest-dev libgmock-dev libvterm-dev locales cups-daemon cups-client clang libclang-rt-14-dev
   clang-format clang-tidy espeak-ng-data man-db xvfb libx11-dev libxtst-dev libsdl2-2.0-0 console-setup-linux unifont
-  openbox sqlite3 python3)
+  openbox sqlite3 python3 kdeedu-kvtml-data)
 # make deb and its install test (tools/check-package.sh). build-essential:
 # dpkg-buildpackage checks for it beside the package's own build packages.
 # licensecheck: the licence of every source file, read as Debian reads it.

@@ -325,9 +325,10 @@ std::variant<Chosen, std::string> choose_voice(Engine& engine, const Espeak& e, 
 }  // namespace
 
 std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(
-    const std::optional<std::string>& name, SoundDevice& device, std::optional<int> rate, Now now) {
+    const std::optional<std::string>& name, SoundDevice& device, std::optional<int> rate, Now now,
+    std::string_view list_language) {
   Engine& engine = Engine::get();
-  auto chosen = engine.call([&engine, &name]() -> std::variant<Chosen, std::string> {
+  auto chosen = engine.call([&engine, &name, list_language]() -> std::variant<Chosen, std::string> {
     const Espeak* e = engine.espeak();
     if (e == nullptr) return engine.problem();
     if (name) return choose_voice(engine, *e, *name);
@@ -335,7 +336,9 @@ std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(
     for (const VoiceInfo& v : all_voices(*e)) {
       for (const auto& language : v.languages) languages.push_back(language.second);
     }
-    return choose_voice(engine, *e, voice_for_locale(messages_locale(), languages));
+    std::string wanted = list_language.empty() ? "" : voice_for_list(list_language, languages);
+    if (wanted.empty()) wanted = voice_for_locale(messages_locale(), languages);
+    return choose_voice(engine, *e, wanted);
   });
   if (const auto* problem = std::get_if<std::string>(&chosen)) return *problem;
   const Chosen& voice = std::get<Chosen>(chosen);

@@ -37,13 +37,14 @@ class EspeakVoice : public Voice {
 
   // The voice `name` (a voice's name or identifier, or a language such as
   // "de" or "pt-br": its best voice; after a "+" one of eSpeak NG's variants,
-  // "en+f3"), or without one the language of the locale when eSpeak NG has it
-  // and English otherwise, speaking into `device` at `rate` words a minute
-  // (80 to 450; without it eSpeak NG's own). The reason, in one line, when
-  // eSpeak NG or its data cannot be loaded or it has no such voice or variant.
+  // "en+f3"), or without one the language of the word list (`list_language`,
+  // "fr", "en_GB") or else of the locale when eSpeak NG has it and English
+  // otherwise, speaking into `device` at `rate` words a minute (80 to 450;
+  // without it eSpeak NG's own). The reason, in one line, when eSpeak NG or
+  // its data cannot be loaded or it has no such voice or variant.
   static std::variant<std::unique_ptr<EspeakVoice>, std::string> open(
       const std::optional<std::string>& name, SoundDevice& device, std::optional<int> rate = std::nullopt,
-      Now now = WayOut::Clock::now);
+      Now now = WayOut::Clock::now, std::string_view list_language = {});
   // Every voice, sorted by language and name; or why there is no list.
   static std::variant<std::vector<VoiceEntry>, std::string> voices();
 

@@ -20,4 +20,8 @@ std::string messages_locale();
 // POSIX locales).
 std::string voice_for_locale(std::string_view locale, const std::vector<std::string>& languages);
 
+// The language of a word list's code ("fr", "en_GB", "pt-BR", "sr@latin")
+// among `languages` in the same way, but "" when eSpeak NG has none of it.
+std::string voice_for_list(std::string_view code, const std::vector<std::string>& languages);
+
 }  // namespace orthix

@@ -121,6 +121,31 @@ TEST(CommandLine, ReadsTheCapitalsAndTheSpeakingRate) {
   }
 }
 
+CommandLine in_language(CommandLine line, std::string code) {
+  line.language = std::move(code);
+  return line;
+}
+
+TEST(CommandLine, ReadsTheListsAndALanguage) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    CommandLine expected;
+  };
+  const Case cases[] = {
+      {{"--lists"}, form(Action::lists, std::nullopt, false, false, true)},
+      {{"--words", "fr/animals"}, form(Action::run, "fr/animals", false, false, true)},
+      {{"--words", "a.kvtml", "--language", "de"}, in_language(form(Action::run, "a.kvtml", false, false, true), "de")},
+      {{"--language=sr@latin", "--words=a"}, in_language(form(Action::run, "a", false, false, true), "sr@latin")},
+      {{"--words", "a", "--language", "en_GB", "--dictation"},
+       in_language(form(Action::run, "a", false, false, true, SpokenWords::dictation), "en_GB")},
+  };
+  for (const Case& c : cases) {
+    const auto line = parse(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(line)) << std::get<std::string>(line);
+    EXPECT_EQ(std::get<CommandLine>(line), c.expected) << c.arguments.back();
+  }
+}
+
 TEST(CommandLine, RefusesABadNameOrSettingInOneLine) {
   constexpr const char* kRule = "--learner: a learner's name is 1 to 40 letters, digits, blanks, '.', '_' or '-'";
   struct Case {
@@ -143,9 +168,10 @@ TEST(CommandLine, RefusesABadNameOrSettingInOneLine) {
       {{"--learner", " Ann"}, "--learner: a name cannot begin or end with a blank"},
       {{"--learner", "Ann "}, "--learner: a name cannot begin or end with a blank"},
       {{"--learner", "Ann", "--learner", "Ben"}, "--learner is given twice"},
-      {{"--learners", "--learner", "Ann"}, "--help, --version, --print-words, --voices and --learners go alone"},
-      {{"--learners", "--review"}, "--help, --version, --print-words, --voices and --learners go alone"},
-      {{"--learners", "--history"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--learners", "--learner", "Ann"},
+       "--help, --version, --print-words, --voices, --learners and --lists go alone"},
+      {{"--learners", "--review"}, "--help, --version, --print-words, --voices, --learners and --lists go alone"},
+      {{"--learners", "--history"}, "--help, --version, --print-words, --voices, --learners and --lists go alone"},
       {{"--speed"}, "--speed needs a whole number from 1 to 100"},
       {{"--speed", "0"}, "--speed needs a whole number from 1 to 100"},
       {{"--speed", "101"}, "--speed needs a whole number from 1 to 100"},
@@ -158,7 +184,7 @@ TEST(CommandLine, RefusesABadNameOrSettingInOneLine) {
       {{"--sound", "off", "--sound", "on"}, "--sound is given twice"},
       {{"--history", "--speed", "5"}, "--history goes alone (or with --csv and --learner)"},
       {{"--history", "--sound", "off"}, "--history goes alone (or with --csv and --learner)"},
-      {{"--help", "--learner", "Ann"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--help", "--learner", "Ann"}, "--help, --version, --print-words, --voices, --learners and --lists go alone"},
   };
   for (const Case& c : cases) {
     const auto line = parse(c.arguments);
@@ -178,10 +204,11 @@ TEST(CommandLine, RefusesTheRestInOneLine) {
       {{"--words"}, "--words needs a file name"},
       {{"--words="}, "--words needs a file name"},
       {{"--words", "a", "--words", "b"}, "--words is given twice"},
-      {{"--help", "--version"}, "--help, --version, --print-words, --voices and --learners go alone"},
-      {{"--words", "a", "--print-words"}, "--help, --version, --print-words, --voices and --learners go alone"},
-      {{"--no-history", "--version"}, "--help, --version, --print-words, --voices and --learners go alone"},
-      {{"--history", "--help"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--help", "--version"}, "--help, --version, --print-words, --voices, --learners and --lists go alone"},
+      {{"--words", "a", "--print-words"},
+       "--help, --version, --print-words, --voices, --learners and --lists go alone"},
+      {{"--no-history", "--version"}, "--help, --version, --print-words, --voices, --learners and --lists go alone"},
+      {{"--history", "--help"}, "--help, --version, --print-words, --voices, --learners and --lists go alone"},
       {{"--csv"}, "--csv goes with --history"},
       {{"--review", "--csv"}, "--csv goes with --history"},
       {{"--history", "--review"}, "--history goes alone (or with --csv and --learner)"},
@@ -194,14 +221,22 @@ TEST(CommandLine, RefusesTheRestInOneLine) {
       {{"--say", "--voice"}, "--voice needs a voice name (see 'orthix --voices')"},
       {{"--say", "--voice="}, "--voice needs a voice name (see 'orthix --voices')"},
       {{"--say", "--voice", "a", "--voice", "b"}, "--voice is given twice"},
-      {{"--voices", "--say"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--voices", "--say"}, "--help, --version, --print-words, --voices, --learners and --lists go alone"},
       {{"--history", "--dictation"}, "--history goes alone (or with --csv and --learner)"},
       {{"--history", "--window"}, "--history goes alone (or with --csv and --learner)"},
-      {{"--window", "--help"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--window", "--help"}, "--help, --version, --print-words, --voices, --learners and --lists go alone"},
+      {{"--lists", "--words", "a"}, "--help, --version, --print-words, --voices, --learners and --lists go alone"},
+      {{"--language", "fr"}, "--language goes with --words"},
+      {{"--review", "--language", "fr"}, "--language goes with --words"},
+      {{"--history", "--language", "fr"}, "--history goes alone (or with --csv and --learner)"},
+      {{"--words", "a", "--language"}, "--language needs a language code such as fr or en_GB (see 'orthix --lists')"},
+      {{"--words", "a", "--language", "f r"},
+       "--language needs a language code such as fr or en_GB (see 'orthix --lists')"},
+      {{"--words", "a", "--language", "fr", "--language", "de"}, "--language is given twice"},
       {{"--capitals"}, "--capitals goes with --words or --review (the built-in words are all small letters)"},
       {{"--capitals", "--say"}, "--capitals goes with --words or --review (the built-in words are all small letters)"},
       {{"--history", "--capitals"}, "--history goes alone (or with --csv and --learner)"},
-      {{"--capitals", "--help"}, "--help, --version, --print-words, --voices and --learners go alone"},
+      {{"--capitals", "--help"}, "--help, --version, --print-words, --voices, --learners and --lists go alone"},
       {{"--rate", "100"}, "--rate goes with --say or --dictation"},
       {{"--say", "--rate", "79"}, "--rate needs a whole number of words a minute from 80 to 450"},
       {{"--say", "--rate", "451"}, "--rate needs a whole number of words a minute from 80 to 450"},

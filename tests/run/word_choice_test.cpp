@@ -13,6 +13,7 @@
 
 #include "app/review_as_own_list.h"
 #include "tests/platform/support/temporary_folder.h"
+#include "tests/support/list_environment.h"
 
 namespace orthix {
 namespace {
@@ -66,6 +67,118 @@ TEST(WordChoice, AWordFileGivesItsWordsUnderItsOwnName) {
   ASSERT_TRUE(own.has_value());
   EXPECT_EQ(own->name, file);
   EXPECT_EQ(own->words, (std::vector<std::string>{"friend", "because"}));
+}
+
+CommandLine words_in(const std::string& file, const std::string& language) {
+  CommandLine command = words_from(file);
+  command.language = language;
+  return command;
+}
+
+// The own list chosen, the notices before and after the drill kept.
+struct Chosen {
+  std::optional<OwnWordList> list;
+  std::string refusal;
+  std::vector<std::string> before;
+  std::vector<std::string> after;
+};
+
+Chosen chosen_for(const CommandLine& command) {
+  Chosen c;
+  auto chosen = choose_words(
+      command, kNeverRead, kToday, [&c](const std::string& line) { c.before.push_back(line); },
+      [&c](const std::string& line) { c.after.push_back(line); });
+  if (auto* ending = std::get_if<RunEnding>(&chosen)) {
+    EXPECT_EQ(ending->status, 2);
+    c.refusal = ending->text;
+  } else {
+    c.list = std::move(std::get<std::optional<OwnWordList>>(chosen));
+  }
+  return c;
+}
+
+TEST(WordChoice, AKvtmlFileGivesItsWordsSentencesAndLanguageAndSaysWhatWasLeftOutAfterTheDrill) {
+  const testing::ListEnvironment lists;
+  const std::string file = testing::ListEnvironment::write(
+      lists.home() + "/animals.kvtml", testing::kvtml_list("en", {"bear", "hippopotamuses", "zebra"}));
+  const Chosen c = chosen_for(words_from(file));
+  ASSERT_TRUE(c.list.has_value()) << c.refusal;
+  EXPECT_EQ(c.list->name, file);
+  EXPECT_EQ(c.list->words, (std::vector<std::string>{"bear", "zebra"}));
+  EXPECT_EQ(c.list->sentences, (std::vector<std::string>{"About bear", "About zebra"}));
+  EXPECT_EQ(c.list->language, "en");
+  EXPECT_TRUE(c.before.empty());
+  EXPECT_EQ(c.after,
+            std::vector<std::string>{"1 of 3 entries of " + file + " was left out (longer than 13 characters)"});
+}
+
+TEST(WordChoice, AShortNameFindsAListOfTheMachineTheUsersOwnFirst) {
+  const testing::ListEnvironment lists;
+  const std::string shared = testing::ListEnvironment::write(lists.kvtml() / "fr/animals.kvtml",
+                                                             testing::kvtml_list("fr", {"chat", "chien"}));
+  // The older form names no language: the folder's is the list's.
+  testing::ListEnvironment::write(lists.kvtml() / "nb/easy.kvtml", "<kvtml><e><o>hage</o></e></kvtml>");
+  testing::ListEnvironment::write(lists.own_lists() / "nb/easy.txt", "elev\n");
+
+  const Chosen fr = chosen_for(words_from("fr/animals"));
+  ASSERT_TRUE(fr.list.has_value()) << fr.refusal;
+  EXPECT_EQ(fr.list->name, "fr/animals") << "the history keeps the name asked for";
+  EXPECT_EQ(fr.list->path, std::filesystem::canonical(shared).string());
+  EXPECT_EQ(fr.list->words, (std::vector<std::string>{"chat", "chien"}));
+  EXPECT_EQ(fr.list->language, "fr");
+
+  const Chosen own = chosen_for(words_from("nb/easy"));
+  ASSERT_TRUE(own.list.has_value()) << own.refusal;
+  EXPECT_EQ(own.list->words, std::vector<std::string>{"elev"}) << "the user's own list wins the name";
+  std::filesystem::remove(lists.own_lists() / "nb/easy.txt");
+  const Chosen older = chosen_for(words_from("nb/easy"));
+  ASSERT_TRUE(older.list.has_value()) << older.refusal;
+  EXPECT_EQ(older.list->words, std::vector<std::string>{"hage"});
+  EXPECT_EQ(older.list->language, "nb");
+
+  const Chosen none = chosen_for(words_from("de/animals"));
+  EXPECT_EQ(none.refusal, "orthix: de/animals: No such file or directory\n");
+}
+
+TEST(WordChoice, TheLanguageAskedForPicksTheWords) {
+  const testing::ListEnvironment lists;
+  const std::string file = testing::ListEnvironment::write(
+      lists.home() + "/two.kvtml",
+      "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>en</locale></identifier><identifier "
+      "id=\"1\"><locale>de</locale></identifier></identifiers><entries><entry><translation "
+      "id=\"0\"><text>dog</text></translation><translation id=\"1\"><text>Hund</text><comment>Er "
+      "bellt.</comment></translation></entry></entries></kvtml>");
+  const Chosen de = chosen_for(words_in(file, "de"));
+  ASSERT_TRUE(de.list.has_value()) << de.refusal;
+  EXPECT_EQ(de.list->words, std::vector<std::string>{"Hund"});
+  EXPECT_EQ(de.list->sentences, std::vector<std::string>{"Er bellt."});
+  EXPECT_EQ(de.list->language, "de");
+  EXPECT_EQ(chosen_for(words_in(file, "fr")).refusal, "orthix: " + file + ": has no language \"fr\" (it has en, de)\n");
+}
+
+TEST(WordChoice, AKvtmlFileThatCannotBeUsedIsRefusedWithWhereAndWhy) {
+  const testing::ListEnvironment lists;
+  const std::string broken = testing::ListEnvironment::write(lists.home() + "/broken.kvtml",
+                                                             "<kvtml>\n  <e><o>a</o><</e>\n</kvtml>\n");
+  EXPECT_EQ(chosen_for(words_from(broken)).refusal, "orthix: " + broken + ":2:14: not well-formed (invalid token)\n");
+  const std::string useless = testing::ListEnvironment::write(
+      lists.home() + "/long.kvtml", testing::kvtml_list("en", {"hippopotamuses", "\xD0\xB6\xD1\x83\xD0\xBA"}));
+  EXPECT_EQ(chosen_for(words_from(useless)).refusal,
+            "orthix: " + useless +
+                ": none of its 2 entries can be asked (1 longer than 13 characters, 1 with a character the drill "
+                "cannot show)\n");
+  const std::string empty = testing::ListEnvironment::write(lists.home() + "/empty.kvtml", "<kvtml/>");
+  EXPECT_EQ(chosen_for(words_from(empty)).refusal, "orthix: " + empty + ": no words in the list\n");
+}
+
+TEST(WordChoice, APlainFileHasAnEmptySentenceForEachWordAndTheLanguageAskedFor) {
+  const testing::ListEnvironment lists;
+  const std::string file = testing::ListEnvironment::write(lists.home() + "/week.txt", "Hund\nKatze\n");
+  const Chosen c = chosen_for(words_in(file, "de"));
+  ASSERT_TRUE(c.list.has_value()) << c.refusal;
+  EXPECT_EQ(c.list->sentences, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(c.list->language, "de");
+  EXPECT_TRUE(c.after.empty());
 }
 
 TEST(WordChoice, AReviewDrillsTheMissedWordsOfTheHistory) {

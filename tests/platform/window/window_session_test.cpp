@@ -107,8 +107,8 @@ TEST(WindowSession, KeysThroughTheXServerDriveAWholeSessionAndClosingKeepsEveryA
   const std::string words = state.dir() + "/knight.txt";
   std::ofstream(words) << "knight\n";
   auto loaded = load_word_file(words, utf8proc_unicode());
-  ASSERT_TRUE(std::holds_alternative<OwnWordList>(loaded)) << std::get<std::string>(loaded);
-  const OwnWordList own = std::get<OwnWordList>(loaded);
+  ASSERT_TRUE(std::holds_alternative<LoadedWordFile>(loaded)) << std::get<std::string>(loaded);
+  const OwnWordList own = std::get<LoadedWordFile>(loaded).list;
 
   std::vector<std::string> env = window_environment(quiet);
   env.push_back("XDG_STATE_HOME=" + state.dir());
