@@ -21,14 +21,14 @@ constexpr std::array<std::string_view, 4> kFaultPhrases = {
     "with no letter",
 };
 
-ListReading judged(ListEntries read) {
+ListReading judged(ListEntries read, const UnicodeSource& unicode) {
   ListReading reading;
   reading.title = std::move(read.title);
   reading.language = std::move(read.language);
   reading.entries = read.entries.size();
   reading.inactive = read.inactive;
   for (ListEntry& entry : read.entries) {
-    auto text = read_word_list_entry(entry.text);
+    auto text = read_word_list_entry(entry.text, unicode);
     if (const auto* refusal = std::get_if<EntryRefusal>(&text)) {
       ++reading.left_out.at(static_cast<std::size_t>(refusal->fault));
       continue;
@@ -49,18 +49,18 @@ bool is_xml_list(std::string_view bytes) {
   return first != std::string_view::npos && bytes[first] == '<';
 }
 
-std::variant<ListReading, WordListProblem> read_list(std::string_view bytes, const XmlListReader& read_xml,
+std::variant<ListReading, WordListProblem> read_list(std::string_view bytes, const UnicodeSource& unicode,
+                                                     const XmlListReader& read_xml,
                                                      const std::optional<std::string>& language) {
   if (is_xml_list(bytes)) {
     auto read = read_xml(bytes, language);
     if (auto* problem = std::get_if<WordListProblem>(&read)) return std::move(*problem);
-    return judged(std::move(std::get<ListEntries>(read)));
+    return judged(std::move(std::get<ListEntries>(read)), unicode);
   }
-  auto read = read_word_list(bytes);
-  if (auto* problem = std::get_if<WordListProblem>(&read)) return std::move(*problem);
   ListReading reading;
+  auto read = read_word_list(bytes, unicode, &reading.sentences);
+  if (auto* problem = std::get_if<WordListProblem>(&read)) return std::move(*problem);
   reading.words = std::move(std::get<std::vector<std::string>>(read));
-  reading.sentences.assign(reading.words.size(), "");
   reading.entries = reading.words.size();
   reading.language = language.value_or("");
   return reading;

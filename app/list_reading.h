@@ -44,7 +44,8 @@ bool is_xml_list(std::string_view bytes);
 // The file's words; a problem for a plain file with a bad line, or an XML
 // file the reader refuses. A KVTML file with no entry left is not refused
 // here (a listing shows it); the caller decides.
-std::variant<ListReading, WordListProblem> read_list(std::string_view bytes, const XmlListReader& read_xml,
+std::variant<ListReading, WordListProblem> read_list(std::string_view bytes, const UnicodeSource& unicode,
+                                                     const XmlListReader& read_xml,
                                                      const std::optional<std::string>& language);
 
 // The line after the drill that says what was left out of `name`, "" when

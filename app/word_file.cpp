@@ -92,7 +92,8 @@ std::variant<LoadedWordFile, std::string> load_word_file(const std::string& path
   auto bytes = read_list_file(path);
   if (const auto* problem = std::get_if<WordListProblem>(&bytes)) return word_file_refusal(path, *problem);
   const std::string& content = std::get<std::string>(bytes);
-  auto read = read_list(content, unicode, options.read_xml ? options.read_xml : XmlListReader(no_xml_reader), options.language);
+  auto read = read_list(content, unicode, options.read_xml ? options.read_xml : XmlListReader(no_xml_reader),
+                        options.language);
   if (const auto* problem = std::get_if<WordListProblem>(&read)) return word_file_refusal(path, *problem);
   ListReading& reading = std::get<ListReading>(read);
   if (reading.words.empty()) {

@@ -168,7 +168,7 @@ std::optional<std::string> misplaced_part(std::string_view shown_entry, const st
 // One character of the code page's own, by its rules; among other alphabets'
 // letters its Greek ones are letters too.
 std::optional<EntryRefusal> convert_code_page_character(std::string_view shown_entry, std::string_view character,
-                                                       char32_t c, bool letter, std::string& text) {
+                                                        char32_t c, bool letter, std::string& text) {
   if (letter && c >= 0x80) {
     text += static_cast<char>(*own_code(c));
     return std::nullopt;
@@ -187,7 +187,7 @@ std::optional<EntryRefusal> convert_code_page_character(std::string_view shown_e
 // or for a letter beyond the code page with its marks its character of the
 // run, goes to `text`.
 std::optional<EntryRefusal> convert_seen_character(std::string_view shown_entry, std::string_view character,
-                                                  const UnicodeRules& rules, std::string& text) {
+                                                   const UnicodeRules& rules, std::string& text) {
   const std::vector<char32_t> points = code_points(character);
   if (points.empty()) return EntryRefusal{EntryFault::character, std::string(shown_entry) + " is not UTF-8 text"};
   const auto kind_of = [&rules](char32_t c) {
@@ -217,7 +217,7 @@ std::optional<EntryRefusal> convert_seen_character(std::string_view shown_entry,
 // text goes to `text`: the code page's codes, and each letter beyond it as
 // one character of the run (text_units.h).
 std::optional<EntryRefusal> convert_beyond_code_page(std::string_view entry, const UnicodeRules& rules,
-                                                    std::string& text) {
+                                                     std::string& text) {
   const std::string shown = quoted(entry);
   if (entry.find(',') != std::string_view::npos)
     return EntryRefusal{EntryFault::character, shown + " contains a comma"};
@@ -277,9 +277,8 @@ std::pair<std::string_view, std::string_view> split_sentence(std::string_view li
 
 }  // namespace
 
-std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
-                                                                       const UnicodeSource& unicode,
-                                                                       std::vector<std::string>* sentences) {
+std::variant<std::vector<std::string>, WordListProblem> read_word_list(
+    std::string_view bytes, const UnicodeSource& unicode, std::vector<std::string>* sentences) {
   if (bytes.size() > kLargestWordFile) return WordListProblem{0, "larger than 1 MiB"};
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
 

@@ -50,9 +50,8 @@ struct WordListProblem {
 // dropped, commas and quotes allowed, at most 200 characters, no control
 // character. With `sentences` given it gets one for each word, "" where the
 // line has none.
-std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
-                                                                       const UnicodeSource& unicode,
-                                                                       std::vector<std::string>* sentences = nullptr);
+std::variant<std::vector<std::string>, WordListProblem> read_word_list(
+    std::string_view bytes, const UnicodeSource& unicode, std::vector<std::string>* sentences = nullptr);
 
 // The kinds of entry the drill cannot ask, for a summary of those left out.
 enum class EntryFault { too_long, character, blanks, no_letter };

@@ -23,6 +23,7 @@
 #include "platform/lists/kvtml_reader.h"
 #include "platform/lists/list_folders.h"
 #include "platform/sound/espeak_voice.h"
+#include "platform/unicode/utf8proc_unicode.h"
 #include "record/word_list.h"
 #include "run/learner_and_day.h"
 
@@ -159,7 +160,7 @@ RunEnding show_lists() {
     if (const auto* problem = std::get_if<WordListProblem>(&bytes)) {
       list.read = word_file_refusal(found.path, *problem);
     } else {
-      auto read = read_list(std::get<std::string>(bytes), read_kvtml, std::nullopt);
+      auto read = read_list(std::get<std::string>(bytes), utf8proc_unicode(), read_kvtml, std::nullopt);
       if (const auto* refusal = std::get_if<WordListProblem>(&read)) {
         list.read = word_file_refusal(found.path, *refusal);
       } else {

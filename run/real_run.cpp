@@ -69,8 +69,7 @@ std::variant<std::unique_ptr<RealRun>, RunEnding> RealRun::open(const CommandLin
   run->speaker_ = make_machine_speaker();
   // Without --say or --dictation eSpeak NG is not even loaded.
   if (command.spoken != SpokenWords::off) {
-    auto opened =
-        EspeakVoice::open(command.voice, *run->speaker_, command.rate, WayOut::Clock::now, list_language);
+    auto opened = EspeakVoice::open(command.voice, *run->speaker_, command.rate, WayOut::Clock::now, list_language);
     if (const auto* problem = std::get_if<std::string>(&opened)) return RunEnding::refusal(2, *problem);
     run->spoken_ = std::move(std::get<std::unique_ptr<EspeakVoice>>(opened));
     // A dictation is nothing without the sound; --say runs on without it,

@@ -324,9 +324,9 @@ std::variant<Chosen, std::string> choose_voice(Engine& engine, const Espeak& e, 
 
 }  // namespace
 
-std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(
-    const std::optional<std::string>& name, SoundDevice& device, std::optional<int> rate, Now now,
-    std::string_view list_language) {
+std::variant<std::unique_ptr<EspeakVoice>, std::string> EspeakVoice::open(const std::optional<std::string>& name,
+                                                                          SoundDevice& device, std::optional<int> rate,
+                                                                          Now now, std::string_view list_language) {
   Engine& engine = Engine::get();
   auto chosen = engine.call([&engine, &name, list_language]() -> std::variant<Chosen, std::string> {
     const Espeak* e = engine.espeak();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/lists/kvtml_reader.h"
+#include "platform/unicode/utf8proc_unicode.h"
 
 namespace orthix {
 namespace {
@@ -45,13 +46,13 @@ TEST(ListReading, TellsKvtmlFromPlainTextByContent) {
 TEST(ListReading, LeavesOutTheEntriesTheDrillCannotAskAndKeepsEachWordsSentence) {
   const std::string file = kvtml({{"their", "They hung up their coats."},
                                   {"hippopotamuses", "Big, in rivers."},
-                                  {"\xD0\xB6\xD1\x83\xD0\xBA", "A beetle"},  // жук
+                                  {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "Peace"},  // שלום, written right to left
                                   {"there", ""},
                                   {"ice  cream", "Cold"},
                                   {"because,", "Why"},
                                   {"'-'", "Nothing"},
                                   {"caf\xC3\xA9", "Coffee \"to go\""}});
-  const auto read = read_list(file, read_kvtml, std::nullopt);
+  const auto read = read_list(file, utf8proc_unicode(), read_kvtml, std::nullopt);
   ASSERT_TRUE(std::holds_alternative<ListReading>(read)) << std::get<WordListProblem>(read).message;
   const ListReading& r = std::get<ListReading>(read);
   EXPECT_EQ(r.title, "Week");
@@ -67,32 +68,32 @@ TEST(ListReading, LeavesOutTheEntriesTheDrillCannotAskAndKeepsEachWordsSentence)
 
 TEST(ListReading, OneKindOfFaultIsNamedWithoutACount) {
   const auto read = read_list(kvtml({{"bear", ""}, {"hippopotamuses", ""}, {"rhinocerosesss", ""}, {"cat", ""}}),
-                              read_kvtml, {});
+                              utf8proc_unicode(), read_kvtml, {});
   ASSERT_TRUE(std::holds_alternative<ListReading>(read));
   EXPECT_EQ(left_out_line(std::get<ListReading>(read), "animals.kvtml"),
             "2 of 4 entries of animals.kvtml were left out (longer than 13 characters)");
-  const auto one = read_list(kvtml({{"bear", ""}, {"hippopotamuses", ""}}), read_kvtml, {});
+  const auto one = read_list(kvtml({{"bear", ""}, {"hippopotamuses", ""}}), utf8proc_unicode(), read_kvtml, {});
   EXPECT_EQ(left_out_line(std::get<ListReading>(one), "a.kvtml"),
             "1 of 2 entries of a.kvtml was left out (longer than 13 characters)");
-  const auto none = read_list(kvtml({{"bear", ""}}), read_kvtml, {});
+  const auto none = read_list(kvtml({{"bear", ""}}), utf8proc_unicode(), read_kvtml, {});
   EXPECT_EQ(left_out_line(std::get<ListReading>(none), "a.kvtml"), "");
 }
 
 TEST(ListReading, APlainFileKeepsItsRulesAndHasNoSentences) {
-  const auto read = read_list("cat\ndog\n", read_kvtml, std::string("de"));
+  const auto read = read_list("cat\ndog\n", utf8proc_unicode(), read_kvtml, std::string("de"));
   ASSERT_TRUE(std::holds_alternative<ListReading>(read));
   const ListReading& r = std::get<ListReading>(read);
   EXPECT_EQ(r.words, (std::vector<std::string>{"cat", "dog"}));
   EXPECT_EQ(r.sentences, (std::vector<std::string>{"", ""}));
   EXPECT_EQ(r.language, "de");
   EXPECT_EQ(r.left_out_count(), 0u);
-  const auto bad = read_list("cat\nhippopotamuses\n", read_kvtml, std::nullopt);
+  const auto bad = read_list("cat\nhippopotamuses\n", utf8proc_unicode(), read_kvtml, std::nullopt);
   ASSERT_TRUE(std::holds_alternative<WordListProblem>(bad)) << "one bad line still refuses a plain file";
   EXPECT_EQ(std::get<WordListProblem>(bad), (WordListProblem{2, "\"hippopotamuses\" is longer than 13 characters"}));
 }
 
 TEST(ListReading, AKvtmlProblemComesBackWithItsPlace) {
-  const auto read = read_list("<kvtml>\n<e><o>a</o><</e>", read_kvtml, std::nullopt);
+  const auto read = read_list("<kvtml>\n<e><o>a</o><</e>", utf8proc_unicode(), read_kvtml, std::nullopt);
   ASSERT_TRUE(std::holds_alternative<WordListProblem>(read));
   const WordListProblem& p = std::get<WordListProblem>(read);
   EXPECT_EQ(p.line, 2u);

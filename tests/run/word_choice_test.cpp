@@ -162,7 +162,7 @@ TEST(WordChoice, AKvtmlFileThatCannotBeUsedIsRefusedWithWhereAndWhy) {
                                                              "<kvtml>\n  <e><o>a</o><</e>\n</kvtml>\n");
   EXPECT_EQ(chosen_for(words_from(broken)).refusal, "orthix: " + broken + ":2:14: not well-formed (invalid token)\n");
   const std::string useless = testing::ListEnvironment::write(
-      lists.home() + "/long.kvtml", testing::kvtml_list("en", {"hippopotamuses", "\xD0\xB6\xD1\x83\xD0\xBA"}));
+      lists.home() + "/long.kvtml", testing::kvtml_list("en", {"hippopotamuses", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"}));
   EXPECT_EQ(chosen_for(words_from(useless)).refusal,
             "orthix: " + useless +
                 ": none of its 2 entries can be asked (1 longer than 13 characters, 1 with a character the drill "
