@@ -119,7 +119,10 @@ std::int64_t percent_of(const SessionScore& s) {
   return count > 0 ? (200 * s.right + count) / (2 * count) : 0;  // of the count asked, rounded half up
 }
 
+// A list by its own title (a KVTML file's), else by as much of its path as
+// tells it from the others.
 std::string list_of(const SessionRow& s, const std::vector<std::string>& all_paths) {
+  if (!s.list_title.empty()) return s.list_title;
   return s.list_path.empty() ? list_title(s) : list_shown(s.list_path, all_paths);
 }
 

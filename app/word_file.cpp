@@ -111,6 +111,7 @@ std::variant<LoadedWordFile, std::string> load_word_file(const std::string& path
   std::string left_out = left_out_line(reading, path);
   OwnWordList list{name, std::move(reading.words), {}, 0, content_hash(content), absolute};
   list.sentences = std::move(reading.sentences);
+  list.title = std::move(reading.title);
   list.language = reading.language.empty() ? options.folder_language : std::move(reading.language);
   return LoadedWordFile{std::move(list), std::move(left_out)};
 }

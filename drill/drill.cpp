@@ -115,6 +115,7 @@ void Drill::begin_list(std::int16_t word_count) {
     start.list_name = source_.own->name;
     start.list_hash = source_.own->hash;
     start.list_path = source_.own->path;
+    start.list_title = source_.own->title;
   } else {
     source_.built_in.rewind_word_list();
     for (std::size_t slot = 1; slot < word_table_.size(); ++slot) word_table_[slot] = source_.built_in.next_word();

@@ -23,6 +23,7 @@ struct OwnWordList {
   std::string path{};                    // the file's absolute path, "" for a list not read from a file
   std::vector<std::string> sentences{};  // UTF-8, one for each of words, "" where a word has none
   std::string language{};                // the list's language ("fr", "en_GB"), "" when not known
+  std::string title{};                   // the list's own title (a KVTML file's), "" when it has none
 };
 
 struct WordSource {

@@ -16,14 +16,22 @@
 namespace orthix {
 namespace {
 
-constexpr const char* kSessionColumns =
-    "SELECT id, started_ms, word_count, list_name, list_hash, learner, words_came, capitals_counted, list_path,"
-    " right_count, incomplete, answer_count FROM sessions";
+// The sessions' columns; a list's title is "" in a file from before titles.
+std::string session_columns(std::int64_t version) {
+  return std::string(
+             "SELECT id, started_ms, word_count, list_name, list_hash, learner, words_came, capitals_counted, "
+             "list_path,"
+             " right_count, incomplete, answer_count, ") +
+         (version >= kListTitleSchemaVersion ? "list_title" : "''") + " FROM sessions";
+}
 
 SessionRow session_of(const SqlQuery& q) {
-  return SessionRow{q.integer(0),           q.integer(1),           q.integer(2),           std::string(q.text(3)),
-                    std::string(q.text(4)), std::string(q.text(5)), std::string(q.text(6)), q.integer(7) != 0,
-                    std::string(q.text(8)), q.integer(10) != 0};
+  return SessionRow{q.integer(0),           q.integer(1),
+                    q.integer(2),           std::string(q.text(3)),
+                    std::string(q.text(4)), std::string(q.text(5)),
+                    std::string(q.text(6)), q.integer(7) != 0,
+                    std::string(q.text(8)), std::string(q.text(12)),
+                    q.integer(10) != 0};
 }
 
 // A file from before the learners, whole, with its sessions the login name's.
@@ -38,8 +46,8 @@ std::variant<HistoryRows, std::string> older_file(const std::string& path) {
 
 bool older(SqlConnection* db, std::int64_t version) { return db == nullptr || version < kLearnersSchemaVersion; }
 
-std::optional<std::string> latest_sessions(SqlConnection& db, HistorySummary& summary) {
-  const std::string sql = std::string(kSessionColumns) + " WHERE learner = ? ORDER BY id DESC LIMIT ?";
+std::optional<std::string> latest_sessions(SqlConnection& db, std::int64_t version, HistorySummary& summary) {
+  const std::string sql = session_columns(version) + " WHERE learner = ? ORDER BY id DESC LIMIT ?";
   const std::unique_ptr<SqlQuery> q = db.query(sql.c_str());
   if (!q) return db.problem();
   q->bind(1, summary.learner);
@@ -117,8 +125,9 @@ bool look_up(SqlQuery& session, std::int64_t id, SessionRow& current) {
 
 // The answers in the order kept, each session looked up once, as its first
 // answer comes.
-std::optional<std::string> stream_kept_answers(SqlConnection& db, const std::string& learner, const AnswerSink& take) {
-  const std::string one_session = std::string(kSessionColumns) + " WHERE id = ?";
+std::optional<std::string> stream_kept_answers(SqlConnection& db, std::int64_t version, const std::string& learner,
+                                               const AnswerSink& take) {
+  const std::string one_session = session_columns(version) + " WHERE id = ?";
   const std::unique_ptr<SqlQuery> session = db.query(one_session.c_str());
   const std::unique_ptr<SqlQuery> answers = db.query(
       "SELECT session_id, answered_ms, word, typed, right, speed FROM answers ORDER BY id");
@@ -160,7 +169,7 @@ std::variant<HistorySummary, std::string> read_learner_summary(const std::string
         }
         HistorySummary summary;
         summary.learner = learner;
-        if (auto why = latest_sessions(*db, summary)) return why;
+        if (auto why = latest_sessions(*db, version, summary)) return why;
         std::vector<WordStanding> standings;
         if (auto why = standings_of(*db, learner, false, standings)) return why;
         summary.schedule = count_schedule(standings, today);
@@ -218,7 +227,7 @@ std::variant<std::vector<LearnerSummary>, std::string> read_learners(const std::
 std::optional<std::string> stream_answers(const std::string& path, const std::string& learner, const AnswerSink& take) {
   return read_history_with(path, [&](SqlConnection* db, std::int64_t version) -> std::optional<std::string> {
     if (older(db, version)) return stream_older_file(path, learner, take);
-    return stream_kept_answers(*db, learner, take);
+    return stream_kept_answers(*db, version, learner, take);
   });
 }
 

@@ -62,7 +62,10 @@ constexpr const char* kMigrations[] = {
 };
 // The steps after them are functions of their own, keyed on the version
 // they make.
-static_assert(std::size(kMigrations) + 1 == kLearnersSchemaVersion && kLearnersSchemaVersion == kHistorySchemaVersion);
+static_assert(std::size(kMigrations) + 1 == kLearnersSchemaVersion);
+static_assert(kLearnersSchemaVersion + 1 == kListTitleSchemaVersion &&
+              kListTitleSchemaVersion == kHistorySchemaVersion);
+constexpr const char* kAddListTitle = "ALTER TABLE sessions ADD COLUMN list_title TEXT NOT NULL DEFAULT '';";
 
 struct SqliteApi : EntryPoints {
   SqliteApi() : EntryPoints("libsqlite3.so.0") {}
@@ -346,7 +349,8 @@ std::optional<Failure> HistoryDatabase::migrate() {
         // The answers kept before learners are the login name's.
         if (std::string reason = add_learners_and_schedule(*this, login_name()); !reason.empty())
           why = Failure{std::move(reason), false};
-      } else if (const int done = exec(kMigrations[v]); done != SQLITE_OK) {
+      } else if (const int done = exec(v + 1 == kListTitleSchemaVersion ? kAddListTitle : kMigrations[v]);
+                 done != SQLITE_OK) {
         why = failure(done);
       }
     }
@@ -422,6 +426,25 @@ std::unique_ptr<SqlQuery> HistoryDatabase::query(const char* sql) {
   return std::make_unique<Query>(api_, stmt);
 }
 
+namespace {
+
+// The sessions as a file of `version` keeps them, what it lacks read as
+// the later versions' defaults: the incomplete mark (version 2), the learner,
+// how the words came, the capitals and the path (3), the list's title (4).
+const char* sessions_query(std::int64_t version) {
+  if (version >= kListTitleSchemaVersion)
+    return "SELECT id, started_ms, word_count, list_name, list_hash, incomplete, learner, words_came,"
+           " capitals_counted, list_path, list_title FROM sessions ORDER BY id";
+  if (version >= kLearnersSchemaVersion)
+    return "SELECT id, started_ms, word_count, list_name, list_hash, incomplete, learner, words_came,"
+           " capitals_counted, list_path, '' FROM sessions ORDER BY id";
+  if (version >= 2)
+    return "SELECT id, started_ms, word_count, list_name, list_hash, incomplete FROM sessions ORDER BY id";
+  return "SELECT id, started_ms, word_count, list_name, list_hash, 0 FROM sessions ORDER BY id";
+}
+
+}  // namespace
+
 std::variant<HistoryRows, std::string> HistoryDatabase::read_all() {
   HistoryRows rows;
   // A file made but never written to holds no tables yet.
@@ -431,13 +454,7 @@ std::variant<HistoryRows, std::string> HistoryDatabase::read_all() {
   // One read transaction: the two tables as of one moment.
   if (exec("BEGIN") != SQLITE_OK) return problem();
   const bool learners = *version >= kLearnersSchemaVersion;
-  const bool marked = *version >= 2;  // the incomplete mark
-  Statement sessions(*this, learners ? "SELECT id, started_ms, word_count, list_name, list_hash, incomplete, learner,"
-                                       " words_came, capitals_counted, list_path FROM sessions ORDER BY id"
-                            : marked ? "SELECT id, started_ms, word_count, list_name, list_hash, incomplete "
-                                       "FROM sessions ORDER BY id"
-                                     : "SELECT id, started_ms, word_count, list_name, list_hash, 0 "
-                                       "FROM sessions ORDER BY id");
+  Statement sessions(*this, sessions_query(*version));
   if (!sessions.ok()) return problem();
   int result = SQLITE_ROW;
   while ((result = sessions.step()) == SQLITE_ROW) {
@@ -453,6 +470,7 @@ std::variant<HistoryRows, std::string> HistoryDatabase::read_all() {
       kept.words_came = sessions.text(7);
       kept.capitals_counted = sessions.integer(8) != 0;
       kept.list_path = sessions.text(9);
+      kept.list_title = sessions.text(10);
     }
   }
   if (result != SQLITE_DONE) return problem();
@@ -598,10 +616,10 @@ std::optional<Failure> SqliteHistory::Writer::write(const Entry& entry) {
   if (const auto* start = std::get_if<SessionStart>(&entry.what)) {
     result = d.run_bound(
         "INSERT INTO sessions (started_ms, word_count, list_name, list_hash, incomplete, learner, words_came,"
-        " capitals_counted, list_path) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?)",
+        " capitals_counted, list_path, list_title) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?)",
         entry.moment_ms, std::int64_t{start->word_count}, start->list_name, start->list_hash, learner,
         std::string(words_came_text(start->words_came)), std::int64_t{start->capitals_counted ? 1 : 0},
-        start->list_path);
+        start->list_path, start->list_title);
     if (result == SQLITE_DONE) session_id = d.last_row();
   } else if (const auto* answer = std::get_if<JudgedAnswer>(&entry.what)) {
     if (session_id == 0) return std::nullopt;  // an answer outside a session is not the drill's

@@ -24,8 +24,10 @@
 namespace orthix {
 
 // Version 2: sessions carry their incomplete mark. Version 3: learners and
-// the review's schedule (see history_schedule.h).
-inline constexpr int kHistorySchemaVersion = 3;
+// the review's schedule (see history_schedule.h). Version 4: a list's own
+// title.
+inline constexpr int kHistorySchemaVersion = 4;
+inline constexpr std::int64_t kListTitleSchemaVersion = 4;
 // SQLite's application_id of an ORTHIX history ("ORTX"): another program's
 // database is never written to.
 inline constexpr std::int32_t kHistoryApplicationId = 0x4F525458;

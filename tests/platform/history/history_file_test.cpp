@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/history/history_reading.h"
 #include "platform/history/login_name.h"
 #include "platform/history/sqlite_history.h"
 #include "tests/platform/support/history_drill.h"
@@ -101,13 +102,16 @@ TEST(HistoryFile, AHistoryOfVersionTwoIsCarriedOnWithEveryAnswerAndItsMarks) {
   ASSERT_EQ(sqlite3_says(state.history_file(), kVersionTwo.c_str()), "wal\n");
   {
     SqliteHistory log(state.history_file());
-    log.begin_session({1, "", ""});
+    SessionStart start{1, "en/animals", "abc"};
+    start.list_title = "Animals";
+    log.begin_session(start);
     log.record_answer({"wrist", "wrist", true, 50});
     ASSERT_EQ(log.finish(), std::nullopt);
   }
   const HistoryRows rows = read_back(state);
   ASSERT_EQ(rows.sessions.size(), 3u);
   EXPECT_EQ(rows.sessions[0], (SessionRow{1, 1000, 2, "", "", login_name()}));
+  EXPECT_EQ(rows.sessions[2].list_title, "Animals") << "a list's title kept";
   SessionRow second{2, 5000, 1, "/home/pupil/week.txt", "abc", login_name()};
   second.incomplete = true;
   EXPECT_EQ(rows.sessions[1], second) << "its mark kept";
@@ -117,6 +121,17 @@ TEST(HistoryFile, AHistoryOfVersionTwoIsCarriedOnWithEveryAnswerAndItsMarks) {
   EXPECT_EQ(sqlite3_says(state.history_file(), "PRAGMA user_version; SELECT count(*) FROM standings;"),
             std::to_string(kHistorySchemaVersion) + "\n3\n")
       << "every word answered before has its standing";
+  // A file of the version before titles is read as it is, without them.
+  ASSERT_EQ(sqlite3_says(state.history_file(), "ALTER TABLE sessions DROP COLUMN list_title; PRAGMA user_version=3;"),
+            "");
+  const HistoryRows untitled = read_back(state);
+  ASSERT_EQ(untitled.sessions.size(), 3u);
+  EXPECT_EQ(untitled.sessions[2].list_title, "");
+  EXPECT_EQ(untitled.sessions[2].list_name, "en/animals");
+  const auto summary = read_learner_summary(state.history_file(), login_name(), 0);
+  ASSERT_TRUE(std::holds_alternative<HistorySummary>(summary)) << std::get<std::string>(summary);
+  ASSERT_EQ(std::get<HistorySummary>(summary).sessions.size(), 3u);
+  EXPECT_EQ(std::get<HistorySummary>(summary).sessions[0].session.list_name, "en/animals");
 }
 
 TEST(HistoryFile, ADamagedMiddlePageIsFoundBeforeTheFirstWriteAndTheFileLeftByteForByte) {
