@@ -134,6 +134,6 @@ void Console::silence() {
 int Console::printer_status() { return host_.printer().status(); }
 
 // The channel keeps the printout until it ends; the printer gets it whole.
-bool Console::printer_end_printout() { return host_.printer().print(printer_.take_printout()); }
+bool Console::printer_end_printout() { return host_.printer().print(printout_for_printer(printer_.take_printout())); }
 
 }  // namespace orthix

@@ -106,7 +106,8 @@ class Console {
   // write_number, write_zoned, tab_to); it keeps the printout under way.
   PrinterChannel& printer_channel() { return printer_; }
   const PrinterChannel& printer_channel() const { return printer_; }
-  // The printout is complete: the host's printer gets it whole, at once.
+  // The printout is complete: the host's printer gets it whole, at once (in
+  // UTF-8 when it holds a character beyond the code page).
   // True when the printer took it; false when it was refused or lost.
   [[nodiscard]] bool printer_end_printout();
 

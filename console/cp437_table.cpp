@@ -38,6 +38,14 @@ constexpr std::array<char32_t, 256> kGlyphs = {
 
 char32_t cp437_glyph(std::uint8_t code) { return kGlyphs[code]; }
 
+std::optional<std::uint8_t> cp437_exact_code(char32_t character) {
+  if (character < 0x80) return static_cast<std::uint8_t>(character);
+  if (character == U'\u00A0') return std::uint8_t{255};  // the code page's no-break space
+  const std::optional<std::uint8_t> code = cp437_code_for(character);
+  if (code && kGlyphs[*code] == character) return code;
+  return std::nullopt;
+}
+
 std::optional<std::uint8_t> cp437_code_for(char32_t character) {
   if (character == U'\u00A0') return std::uint8_t{255};  // no-break space
   for (int code = 128; code < 255; ++code) {

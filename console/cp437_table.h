@@ -19,4 +19,9 @@ char32_t cp437_glyph(std::uint8_t code);
 // none for anything else, ASCII and the control codes' symbols included.
 std::optional<std::uint8_t> cp437_code_for(char32_t character);
 
+// The code whose glyph is the character itself (and 255 for the no-break
+// space): none for a look-alike (the Greek beta and mu are letters of their
+// own beside other Greek letters).
+std::optional<std::uint8_t> cp437_exact_code(char32_t character);
+
 }  // namespace orthix

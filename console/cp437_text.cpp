@@ -35,4 +35,12 @@ std::string cp437_to_utf8(std::string_view cp437) {
   return text;
 }
 
+std::string printout_for_printer(std::string_view printout) {
+  if (!has_beyond(printout)) return std::string(printout);
+  std::string text;
+  for (const char16_t unit : text_units(printout))
+    text += unit == u'\r' || unit == u'\n' ? std::string(1, static_cast<char>(unit)) : unit_utf8(unit);
+  return text;
+}
+
 }  // namespace orthix

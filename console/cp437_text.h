@@ -12,4 +12,9 @@ namespace orthix {
 
 std::string cp437_to_utf8(std::string_view cp437);
 
+// A printout as the printer gets it: exactly its code-page bytes, unless it
+// holds a character beyond the code page; then the whole of it in UTF-8, its
+// line ends (CR LF) kept as they are.
+std::string printout_for_printer(std::string_view printout);
+
 }  // namespace orthix

@@ -88,21 +88,13 @@ std::optional<EntryRefusal> convert_entry(std::string_view entry, std::string& t
   return std::nullopt;
 }
 
-// The code whose glyph is the character itself; none for a character the
-// code page lacks or only stands in for (its ß is also taken for β).
-std::optional<std::uint8_t> own_code(char32_t c) {
-  const std::optional<std::uint8_t> code = cp437_code_for(c);
-  if (code && cp437_glyph(*code) == c) return code;
-  return std::nullopt;
-}
-
 // Whether the code page alone reads the entry: every character is one of
 // its own (or the entry is not UTF-8, which its rules refuse).
 bool within_code_page(std::string_view entry) {
   while (!entry.empty()) {
     const Utf8Sequence s = decode_utf8(entry);
     if (s.status != Utf8Sequence::Status::complete) return true;
-    if (s.character >= 0x80 && !own_code(s.character)) return false;
+    if (s.character >= 0x80 && !cp437_exact_code(s.character)) return false;
     entry.remove_prefix(s.length);
   }
   return true;
@@ -170,7 +162,7 @@ std::optional<std::string> misplaced_part(std::string_view shown_entry, const st
 std::optional<EntryRefusal> convert_code_page_character(std::string_view shown_entry, std::string_view character,
                                                         char32_t c, bool letter, std::string& text) {
   if (letter && c >= 0x80) {
-    text += static_cast<char>(*own_code(c));
+    text += static_cast<char>(*cp437_exact_code(c));
     return std::nullopt;
   }
   const std::optional<std::string_view> wrong = convert_character(c, text);
@@ -197,7 +189,7 @@ std::optional<EntryRefusal> convert_seen_character(std::string_view shown_entry,
   if (auto problem = misplaced_part(shown_entry, points, kind_of))
     return EntryRefusal{EntryFault::character, std::move(*problem)};
   const bool letter = kind_of(points.front()) == CharacterKind::letter;
-  if (points.size() == 1 && (points.front() < 0x80 || own_code(points.front())))
+  if (points.size() == 1 && (points.front() < 0x80 || cp437_exact_code(points.front())))
     return convert_code_page_character(shown_entry, character, points.front(), letter, text);
   if (letter) {
     const TextUnit unit = beyond_unit(character);

@@ -37,6 +37,7 @@
 #include "platform/window/window_host.h"
 #include "run/learner_and_day.h"
 #include "run/word_choice.h"
+#include "run/words_in_locale.h"
 
 namespace orthix {
 
@@ -179,6 +180,12 @@ int run_drill(const CommandLine& command) {
       return finish_saying(
           finish_with(RunEnding::refusal(1, "needs an interactive terminal on standard input and output")));
     chosen.window = true;
+  }
+  // A one-byte locale that lacks a letter of the list is told before the
+  // terminal is touched.
+  if (!chosen.window && record.words.own) {
+    if (const std::optional<std::string> lacking = words_the_locale_lacks(*record.words.own))
+      return finish_with(RunEnding::refusal(2, *lacking));
   }
   record.spoken = command.spoken;
   const std::string list_language = record.words.own ? record.words.own->language : "";

@@ -10,9 +10,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +22,9 @@
 #include <string_view>
 #include <utility>
 
+#include "console/cp437_table.h"
+#include "console/text_units.h"
+#include "console/utf8.h"
 #include "platform/terminal/fatal_signal_restore.h"
 #include "platform/terminal/gathered_output.h"
 #include "platform/terminal/locale_charset.h"
@@ -29,6 +34,27 @@ namespace orthix {
 // The terminal type's check, at the end of this file (see there).
 static std::optional<std::string> terminal_type_problem();
 namespace {
+
+// A letter with marks Unicode has no one letter for, as curses takes one
+// cell of it: the letter, then its marks (as many as a cell holds); '?' for
+// one that would not keep to its one column.
+void letter_and_marks(TextUnit unit, std::array<wchar_t, CCHARW_MAX + 1>& text) {
+  text.fill(L'\0');
+  std::size_t n = 0;
+  const std::string letter = beyond_text(unit);
+  for (std::string_view rest = letter; !rest.empty() && n < CCHARW_MAX;) {
+    const Utf8Sequence s = decode_utf8(rest);
+    if (s.status != Utf8Sequence::Status::complete) break;
+    text[n++] = static_cast<wchar_t>(s.character);
+    rest.remove_prefix(s.length);
+  }
+  bool fits = n > 0 && wcwidth(text[0]) == 1;
+  for (std::size_t i = 1; i < n; ++i) fits = fits && wcwidth(text[i]) == 0;
+  if (!fits) {
+    text.fill(L'\0');
+    text[0] = L'?';
+  }
+}
 
 // Whether tigetstr's answer is a string: it answers (char*)-1 for a name that
 // is no string capability, a marker compared against, never followed.
@@ -247,9 +273,14 @@ struct CursesSession::State {
     if (cell.reverse) attributes |= A_REVERSE;
     if (cell.line_drawing) attributes |= A_ALTCHARSET;
     const short pair = cell.coloured ? pair_for(cell.foreground, cell.background) : short{0};
-    const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+    std::array<wchar_t, CCHARW_MAX + 1> text{static_cast<wchar_t>(cell.glyph), L'\0'};
+    if (cell.glyph >= kUnitGlyphs) {
+      letter_and_marks(static_cast<TextUnit>(cell.glyph - kUnitGlyphs), text);
+    } else if (!cp437_code_for(cell.glyph) && cell.glyph > U'~' && wcwidth(static_cast<wchar_t>(cell.glyph)) != 1) {
+      text[0] = L'?';  // a typed character that would not keep to its one column
+    }
     cchar_t c{};
-    setcchar(&c, text, attributes, pair, nullptr);
+    setcchar(&c, text.data(), attributes, pair, nullptr);
     mvwadd_wch(stdscr, row, column, &c);  // the last cell of the screen reports an error but is drawn
   }
 

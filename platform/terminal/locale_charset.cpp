@@ -27,6 +27,11 @@ bool choose_terminal_locale() {
   return false;
 }
 
+std::string locale_charset_name() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr ? codeset : "";
+}
+
 bool locale_writes(char32_t glyph) {
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/terminal/model/upper_half.h"
 
@@ -18,6 +19,9 @@ namespace orthix {
 // as it is: false. True where the locale's own, narrower set is kept: glyphs
 // it lacks are then drawn from the terminal's line-drawing set or as ASCII.
 bool choose_terminal_locale();
+
+// The name of the current locale's character set ("ISO-8859-1").
+std::string locale_charset_name();
 
 // Whether the current locale's character set has the character.
 bool locale_writes(char32_t glyph);

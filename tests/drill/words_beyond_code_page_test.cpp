@@ -15,9 +15,11 @@
 #include "drill/drill.h"
 #include "platform/unicode/utf8proc_unicode.h"
 #include "record/word_list_reader.h"
+#include "reports/missed_on_printer.h"
 #include "reports/missed_on_screen.h"
 #include "tests/drill/drawn_words.h"
 #include "tests/drill/recording_host.h"
+#include "tests/reports/report_test_support.h"
 #include "tests/support/typed_keys.h"
 
 namespace orthix {
@@ -144,6 +146,17 @@ TEST(WordsBeyondCodePage, AMissIsShownOnTheFeedbackScreenAndInTheListing) {
     const std::u16string word = text_units(d.words[d.order[i]]);
     EXPECT_EQ(units_at(listing, 5, 15 + 14 * static_cast<int>(i), word.size()), word) << i;
   }
+}
+
+TEST(WordsBeyondCodePage, AReportHoldingThemIsPrintedInUtf8AndLaidOutByCharacters) {
+  BeyondDrill d;
+  ASSERT_TRUE(d.run({"x", "x", "x"}));
+  d.host.status_byte = 223;
+  d.host.type("\r");
+  print_missed_words(d.console, d.settings, d.session);
+  ASSERT_EQ(d.host.printouts.size(), 1u);
+  EXPECT_EQ(d.host.printouts[0], testing::expected_report(" 0 ", " 3 ", d.session.missed_words, true));
+  EXPECT_NE(d.host.printouts[0].find("\u0142\u00F3d\u017A"), std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include <string_view>
 #include <utility>
 
+#include "console/cp437_text.h"
+#include "console/text_units.h"
+
 namespace orthix::testing {
 
 // The missed-word slots after `missed` wrong answers: slots 1 to 50 at most
@@ -34,8 +37,11 @@ inline std::string placed(std::initializer_list<std::pair<int, std::string_view>
 }
 
 // The report as the printer receives it.
+// In UTF-8 (utf8) the words are written as their UTF-8 and padded by their
+// characters, as a report with a character beyond the code page is printed.
 inline std::string expected_report(const std::string& score, const std::string& count,
-                                   const std::array<std::string, 51>& slot) {
+                                   const std::array<std::string, 51>& slot, bool utf8 = false) {
+  const auto written = [utf8](const std::string& w) { return utf8 ? cp437_to_utf8(w) : w; };
   std::string r = "\r\n\r\n\r\n";
   r += std::string(34, ' ') + " You got " + score + "\r\n";
   r += std::string(31, ' ') + "correct out of " + count + "\r\n";
@@ -45,8 +51,8 @@ inline std::string expected_report(const std::string& score, const std::string& 
   for (int k = 1; k <= 25; ++k) {
     const std::string& odd = slot[static_cast<std::size_t>(2 * k - 1)];
     if (k > 1) r += "\r\n";
-    r += std::string(14, ' ') + odd + std::string(42 - odd.size(), ' ') + slot[static_cast<std::size_t>(2 * k)] +
-         "\r\n";
+    r += std::string(14, ' ') + written(odd) + std::string(42 - text_length(odd), ' ') +
+         written(slot[static_cast<std::size_t>(2 * k)]) + "\r\n";
   }
   return r;
 }

@@ -3,6 +3,13 @@
 // A frame's cell in the terminal's colours and character set.
 #include "platform/terminal/model/cell_painter.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/text_units.h"
+#include "console/utf8.h"
+
 #include "platform/terminal/model/legacy_glyphs.h"
 #include "platform/terminal/model/pc_palette.h"
 
@@ -43,6 +50,25 @@ void paint_stand_in(const CharacterReach& reach, PaintedCell& painted) {
   }
 }
 
+// A character beyond the code page: its scalar, or its unit glyph for a
+// letter with marks; '?' where the locale's narrower set lacks any of it.
+char32_t beyond_glyph(char32_t unit_glyph, const CharacterReach& reach) {
+  const std::string text = beyond_text(static_cast<TextUnit>(unit_glyph - kUnitGlyphs));
+  std::vector<char32_t> scalars;
+  for (std::string_view rest = text; !rest.empty();) {
+    const Utf8Sequence s = decode_utf8(rest);
+    if (s.status != Utf8Sequence::Status::complete) return U'?';
+    scalars.push_back(s.character);
+    rest.remove_prefix(s.length);
+  }
+  if (scalars.empty()) return U'?';
+  if (reach.narrow) {
+    for (const char32_t c : scalars)
+      if (!reach.locale_writes || !reach.locale_writes(c)) return U'?';
+  }
+  return scalars.size() == 1 ? scalars.front() : unit_glyph;
+}
+
 }  // namespace
 
 TerminalColours TerminalColours::of_depth(ColourDepth depth) {
@@ -59,6 +85,10 @@ PaintedCell paint_cell(const TerminalCell& cell, const TerminalColours& colours,
   PaintedCell painted;
   painted.glyph = cell.glyph;
   paint_colours(cell, colours, painted);
+  if (cell.glyph >= kUnitGlyphs) {
+    painted.glyph = beyond_glyph(cell.glyph, reach);
+    return painted;
+  }
   const bool lacking = reach.narrow && cell.glyph >= 0x80 && reach.locale_writes && !reach.locale_writes(cell.glyph);
   if (lacking) paint_stand_in(reach, painted);
   return painted;

@@ -34,6 +34,9 @@ struct CharacterReach {
 };
 
 struct PaintedCell {
+  // A character beyond the code page that is more than one scalar (a letter
+  // with marks Unicode has no one letter for) keeps its unit glyph
+  // (kUnitGlyphs + unit); the session draws its letter and marks.
   char32_t glyph = U' ';
   bool line_drawing = false;  // glyph is a letter of the terminal's line-drawing set
   bool coloured = false;      // drawn in the colour pair of foreground and background
@@ -44,7 +47,8 @@ struct PaintedCell {
   friend bool operator==(const PaintedCell&, const PaintedCell&) = default;
 };
 
-// The cell as this terminal shows it. Eight colours: the light PC colours are
+// The cell as this terminal shows it. A character beyond the code page is
+// its own scalar where it is one; where the locale's set lacks it, '?'. Eight colours: the light PC colours are
 // the bold dark ones, as on the Linux console. No colours: a coloured
 // background is reverse video and a light foreground bold.
 PaintedCell paint_cell(const TerminalCell& cell, const TerminalColours& colours, const CharacterReach& reach);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "console/cp437_table.h"
+#include "console/text_units.h"
 #include "console/utf8.h"
 
 namespace orthix {
@@ -323,7 +324,17 @@ DecodedKey decode_escape(std::string_view bytes, bool input_paused) {
   return decode_alt(bytes, input_paused);
 }
 
-// One UTF-8 character as its code-page-437 code.
+// A typed character: its code-page-437 code, or the character itself
+// (text_units.h) where the code page lacks it.
+DecodedKey typed(char32_t character, std::size_t length) {
+  if (const std::optional<std::uint8_t> code = cp437_exact_code(character)) {
+    return complete(KeyPress::character(*code), length);
+  }
+  const TextUnit unit = beyond_unit(encode_utf8(character));
+  return unit != 0 ? complete(KeyPress::beyond_character(unit), length) : rejected(length);
+}
+
+// One UTF-8 character as its code-page-437 code, or as itself.
 DecodedKey decode_typed_character(std::string_view bytes, bool input_paused) {
   const Utf8Sequence s = decode_utf8(bytes);
   switch (s.status) {
@@ -334,8 +345,7 @@ DecodedKey decode_typed_character(std::string_view bytes, bool input_paused) {
     case Utf8Sequence::Status::complete:
       break;
   }
-  const std::optional<std::uint8_t> code = cp437_code_for(s.character);
-  return code ? complete(KeyPress::character(*code), s.length) : rejected(s.length);
+  return typed(s.character, s.length);
 }
 
 bool starts_with(std::string_view text, std::string_view prefix) {
@@ -403,8 +413,7 @@ DecodedKey KeyDecoder::decode(std::string_view bytes, bool input_paused) {
   if (first < 0x80) return complete(KeyPress::character(first), 1);
   if (upper_half_) {
     const char32_t character = (*upper_half_)[first - 0x80];
-    const std::optional<std::uint8_t> code = character != 0 ? cp437_code_for(character) : std::nullopt;
-    return code ? complete(KeyPress::character(*code), 1) : rejected(1);
+    return character != 0 ? typed(character, 1) : rejected(1);
   }
   return decode_typed_character(bytes, input_paused);
 }

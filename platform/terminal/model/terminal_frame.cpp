@@ -53,9 +53,11 @@ void place_cell(TerminalFrame& frame, const Cell& cell, int y, int x, bool doubl
   const int fg = cell.foreground();
   const int bg = cell.background();
   const TerminalCell blank{U' ', fg, bg};
+  // A character beyond the code page is a letter: doubled, a blank follows it.
+  const char32_t beyond = cell.beyond != 0 ? kUnitGlyphs + cell.beyond : 0;
   if (doubled) {
-    const TerminalCell first{cp437_left_half(cell.code), fg, bg};
-    const TerminalCell second{cp437_right_half(cell.code), fg, bg};
+    const TerminalCell first{beyond != 0 ? beyond : cp437_left_half(cell.code), fg, bg};
+    const TerminalCell second{beyond != 0 ? U' ' : cp437_right_half(cell.code), fg, bg};
     frame.at(y, x) = shown ? first : blank;
     frame.at(y, x + 1) = shown ? second : blank;
     if (cell.blink()) {
@@ -64,7 +66,7 @@ void place_cell(TerminalFrame& frame, const Cell& cell, int y, int x, bool doubl
     }
     return;
   }
-  const TerminalCell glyph{cp437_glyph(cell.code), fg, bg};
+  const TerminalCell glyph{beyond != 0 ? beyond : cp437_glyph(cell.code), fg, bg};
   frame.at(y, x) = shown ? glyph : blank;
   if (cell.blink()) frame.blinking.push_back({y, x, glyph});
 }

@@ -13,6 +13,10 @@
 
 namespace orthix {
 
+// A character beyond the code page stands in a terminal cell as this plus its
+// unit (text_units.h): beyond every Unicode scalar, so no glyph is taken for one.
+inline constexpr char32_t kUnitGlyphs = 0x110000;
+
 struct TerminalCell {
   char32_t glyph = U' ';
   int foreground = 7;  // PC colours 0-15

@@ -17,13 +17,19 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "app/run_program.h"
 #include "console/console.h"
+#include "console/cp437_text.h"
+#include "console/text_units.h"
 #include "platform/print/cups_printer.h"
 #include "platform/print/machine_printer.h"
 #include "platform/print/printer_on_demand.h"
+#include "platform/unicode/utf8proc_unicode.h"
 #include "record/program_record.h"
+#include "record/word_list_reader.h"
 #include "tests/platform/support/private_cups_server.h"
 #include "tests/support/headless_host.h"
 
@@ -46,8 +52,12 @@ class HostWithRealPrinter : public HeadlessHost {
 // A number as the report prints it: a sign place, the digits, a blank.
 std::string printed_number(int n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " "; }
 
-// The report's 59 lines for what a session left in the record.
+// The report's 59 lines for what a session left in the record: its bytes,
+// or in UTF-8 when a word holds a letter beyond the code page.
 std::string expected_report(const ProgramRecord& s) {
+  const bool utf8 = std::any_of(s.session.missed_words.begin(), s.session.missed_words.end(),
+                                [](const std::string& w) { return has_beyond(w); });
+  const auto written = [utf8](const std::string& w) { return utf8 ? cp437_to_utf8(w) : w; };
   const std::string crlf = "\r\n";
   std::string r = crlf + crlf + crlf;
   r += std::string(34, ' ') + " You got " + printed_number(s.session.score) + crlf;
@@ -58,7 +68,7 @@ std::string expected_report(const ProgramRecord& s) {
   for (std::size_t k = 1; k <= 25; ++k) {
     const std::string& left = s.session.missed_words[2 * k - 1];
     const std::string& right = s.session.missed_words[2 * k];
-    r += std::string(14, ' ') + left + std::string(42 - left.size(), ' ') + right + crlf;
+    r += std::string(14, ' ') + written(left) + std::string(42 - text_length(left), ' ') + written(right) + crlf;
     if (k < 25) r += crlf;
   }
   return r;
@@ -118,6 +128,23 @@ TEST_F(RealPrinting, AFinishedSessionsReportArrivesByteForByteAsOneJob) {
   ASSERT_TRUE(job.has_value()) << server_.log();
   EXPECT_EQ(*job, expected_report(state_));
   EXPECT_EQ(server_.job_count(), 1u);
+}
+
+// Polish, Greek and Russian words missed: the job is the report in UTF-8.
+TEST_F(RealPrinting, AReportOfWordsBeyondTheCodePageArrivesInUtf8) {
+  auto read = read_word_list("\u0142\u00F3d\u017A\n\u03C3\u03BF\u03C6\u03AF\u03B1\n\u0451\u043B\u043A\u0430\n",
+                             utf8proc_unicode());
+  ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read));
+  state_.words.own = OwnWordList{"words.txt", std::get<std::vector<std::string>>(read), {}, 0, ""};
+  console_->hand_unicode(&utf8proc_unicode());
+  ASSERT_TRUE(runs_to_end_of_script());
+  ASSERT_EQ(state_.session.score, 0);
+  const auto job = server_.job(1);
+  ASSERT_TRUE(job.has_value()) << server_.log();
+  EXPECT_EQ(*job, expected_report(state_));
+  for (const char* word : {"\u0142\u00F3d\u017A", "\u03C3\u03BF\u03C6\u03AF\u03B1", "\u0451\u043B\u043A\u0430"})
+    EXPECT_NE(job->find(word), std::string::npos) << word;
+  EXPECT_EQ(std::count(job->begin(), job->end(), '\n'), 59);
 }
 
 bool shows_not_ready(const std::string& row) { return row.find("Printer not ready") != std::string::npos; }

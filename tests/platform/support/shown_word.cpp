@@ -3,6 +3,7 @@
 // Reading the flashed word off its row, one PC cell over two terminal columns.
 #include "tests/platform/support/shown_word.h"
 
+#include "console/utf8.h"
 #include "tests/platform/support/screen_look.h"
 
 namespace orthix::testing {
@@ -16,12 +17,14 @@ std::optional<ShownWord> word_in_bar(const RowCells& cells) {
     const ScreenCell& right = cells[static_cast<std::size_t>(2 * pc - 1)];
     const bool bar = left.glyph == U'█' && right.glyph == U'█' && left.foreground == grey && left.background == blue &&
                      right.background == blue;
-    const bool letter = left.glyph >= U'a' && left.glyph <= U'z' && right.glyph == U' ' && left.foreground == black &&
+    // Any letter, of whatever alphabet: black on grey, a blank beside it.
+    const bool letter = left.glyph != U' ' && left.glyph != U'█' && right.glyph == U' ' && left.foreground == black &&
                         left.background == grey && right.background == grey;
     if (letter) {
       if (word.column == 0) word.column = pc;
-      if (pc != word.column + static_cast<int>(word.letters.size())) return std::nullopt;
-      word.letters += static_cast<char>(left.glyph);
+      if (pc != word.column + word.length) return std::nullopt;
+      word.letters += encode_utf8(left.glyph);
+      ++word.length;
     } else if (!bar) {
       return std::nullopt;
     }

@@ -12,8 +12,9 @@
 namespace orthix::testing {
 
 struct ShownWord {
-  std::string letters;
-  int column = 0;  // PC column of the first letter
+  std::string letters;  // UTF-8
+  int column = 0;       // PC column of the first letter
+  int length = 0;       // letters, as the learner sees them
 };
 
 // The word, when the whole bar (PC columns 10-29) stands in the row: every

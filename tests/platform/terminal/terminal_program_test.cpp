@@ -21,6 +21,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/platform/support/private_locale.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/temporary_state.h"
 #include "tests/platform/support/xterm_colours.h"
@@ -376,30 +377,6 @@ TEST(TerminalProgram, WorksInTheCLocale) {
   EXPECT_EQ(t.text(2, 25, 28), "╓──╖");
 }
 
-// A Latin-1 locale of the test's own, made with localedef in a private
-// folder (LOCPATH) so the machine's locales stay as they are. Empty when it
-// cannot be made.
-std::string private_latin1_locales() {
-  // Made once for the test process and removed when it ends.
-  struct Folder {
-    std::string path;
-    Folder() {
-      std::string pattern = (std::filesystem::temp_directory_path() / "orthix-locale-XXXXXX").string();
-      if (mkdtemp(pattern.data()) == nullptr) return;
-      const std::string command = "localedef -i en_US -f ISO-8859-1 '" + pattern + "/en_US.ISO-8859-1' >/dev/null 2>&1";
-      const bool made = std::system(command.c_str()) == 0;
-      if (made) path = pattern;
-      else std::filesystem::remove_all(pattern);
-    }
-    ~Folder() {
-      std::error_code ignored;
-      if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-  };
-  static const Folder folder;
-  return folder.path;
-}
-
 // Under a Latin-1 locale frames and blocks arrive in the terminal's own
 // line-drawing set, shifted in as its terminfo entry says, and never as
 // UTF-8. The blocks of row 1: xterm's set has none (ASCII '#'), screen's has
@@ -457,8 +434,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A Latin-1 terminal sends é as the one byte 0xE9: typed at the count
 // prompt it is the code page's é (and 0xC4 its Ä), echoed back as those
 // Latin-1 bytes; a UTF-8 pair of bytes is two Latin-1 characters the code
-// page lacks (Ã and ©), so nothing. Read from the bytes: libvterm shows a
-// byte from 0xA0 up by its low seven bits, not as Latin-1.
+// page lacks (Ã and ©), entered as themselves and echoed as their Latin-1
+// bytes, never as UTF-8. Read from the bytes: libvterm shows a byte from 0xA0
+// up by its low seven bits, not as Latin-1.
 TEST(TerminalProgram, TypedTextInALatin1LocaleIsReadInLatin1) {
   const std::string locales = private_latin1_locales();
   ASSERT_FALSE(locales.empty()) << "localedef could not make en_US.ISO-8859-1";
@@ -476,11 +454,12 @@ TEST(TerminalProgram, TypedTextInALatin1LocaleIsReadInLatin1) {
   const std::string echoed = t.transcript().substr(mark);
   for (const char byte : echoed) {
     const auto b = static_cast<unsigned char>(byte);
-    EXPECT_TRUE(b < 0x80 || b == 0xe9 || b == 0xc4) << "byte " << int(b) << " echoed";
+    EXPECT_TRUE(b < 0x80 || b == 0xe9 || b == 0xc4 || b == 0xc3 || b == 0xa9) << "byte " << int(b) << " echoed";
   }
+  EXPECT_NE(echoed.find("\xc3\xa9"), std::string::npos) << "Ã and © echoed in Latin-1";
   const auto prompt = t.find("(1 - 100):");
   ASSERT_TRUE(prompt);
-  EXPECT_EQ(t.cursor().column, prompt->second + 13) << "two characters entered after the prompt's space";
+  EXPECT_EQ(t.cursor().column, prompt->second + 15) << "four characters entered after the prompt's space";
 }
 
 // Every update leaves the terminal in its own colours and no attributes: it

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+#include "console/text_units.h"
+
 #include "platform/terminal/model/pc_palette.h"
 
 namespace orthix {
@@ -67,6 +69,31 @@ TEST(CellCharacters, ALocaleThatHasTheCharacterOrUtf8DrawsItAsItIs) {
   EXPECT_EQ(paint_cell({U'─', 7, 0}, colours, CharacterReach{}).glyph, U'─') << "UTF-8";
   EXPECT_EQ(paint_cell({U'é', 7, 0}, colours, latin1_reach()).glyph, U'é') << "Latin-1 has it";
   EXPECT_FALSE(paint_cell({U'é', 7, 0}, colours, latin1_reach()).line_drawing);
+}
+
+TEST(CellCharacters, ACharacterBeyondTheCodePageIsItselfWhereTheLocaleWritesIt) {
+  const TerminalColours colours = TerminalColours::of_depth(ColourDepth::sixteen);
+  struct Case {
+    const char* label;
+    const char* utf8;
+    bool latin1;
+    char32_t shown;  // 0: the unit glyph itself, drawn as letter and marks
+  };
+  const Case cases[] = {
+      {"Polish letter in UTF-8", "\u0142", false, U'\u0142'},
+      {"Greek letter in UTF-8", "\u03C9", false, U'\u03C9'},
+      {"letter with a mark it has no one letter for", "x\u0301", false, 0},
+      {"Latin-1 has the capital E diaeresis", "\u00CB", true, U'\u00CB'},
+      {"Latin-1 lacks the Polish letter", "\u0142", true, U'?'},
+      {"Latin-1 lacks the mark", "x\u0301", true, U'?'},
+  };
+  for (const Case& c : cases) {
+    const char32_t glyph = kUnitGlyphs + beyond_unit(c.utf8);
+    const PaintedCell painted = paint_cell({glyph, 0, 7}, colours, c.latin1 ? latin1_reach() : CharacterReach{});
+    EXPECT_EQ(painted.glyph, c.shown != 0 ? c.shown : glyph) << c.label;
+    EXPECT_FALSE(painted.line_drawing) << c.label;
+    EXPECT_TRUE(painted.coloured) << c.label;
+  }
 }
 
 TEST(CellCharacters, WhatTheLocaleLacksIsALineDrawingLetterOrAscii) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "console/text_units.h"
+
 namespace orthix {
 namespace {
 
@@ -27,6 +29,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 KeyPress ch(int c) { return KeyPress::character(static_cast<std::uint8_t>(c)); }
 KeyPress sc(int s) { return KeyPress::special(static_cast<std::uint8_t>(s)); }
+// A character beyond the code page, by its UTF-8.
+KeyPress beyond(const char* utf8) { return KeyPress::beyond_character(beyond_unit(utf8)); }
 
 const Case kKeys[] = {
     {"letter", "a", ch('a'), 1},
@@ -117,7 +121,11 @@ const Case kKeys[] = {
     {"e acute", "\xc3\xa9", ch(130), 2},
     {"no-break space", "\xc2\xa0", ch(255), 2},
     {"full block", "\xe2\x96\x88", ch(219), 3},
-    {"Greek beta as sharp s", "\xce\xb2", ch(225), 2},
+    {"Greek beta is a letter of its own", "\xce\xb2", beyond("\xce\xb2"), 2},
+    {"a character outside the code page is handed on", "\xe2\x82\xac", beyond("\xe2\x82\xac"), 3},
+    {"Polish l with stroke", "\xc5\x82", beyond("\xc5\x82"), 2},
+    {"a combining mark alone", "\xcc\x81", beyond("\xcc\x81"), 2},
+    {"a control glyph is itself, not its control code", "\xe2\x98\xba", beyond("\xe2\x98\xba"), 3},
 };
 
 class KeyDecoderKeys : public ::testing::TestWithParam<Case> {};
@@ -185,8 +193,6 @@ const Refused kRefused[] = {
      "\xc3"
      "A",
      1},
-    {"a character outside the code page", "\xe2\x82\xac", 3},
-    {"a control glyph is not typed as its control code", "\xe2\x98\xba", 3},
     {"Ctrl-Up has no PC code here", "\x1b[1;5A", 6},
     {"Alt-Left", "\x1b[1;3D", 6},
     {"Shift-F1", "\x1b[1;2P", 6},
@@ -257,9 +263,9 @@ const OneByteCase kOneByte[] = {
     {"pound sign",                  "\xa3",         Status::complete, ch(156), 1},
     {"no-break space",              "\xa0",         Status::complete, ch(255), 1},
     {"sharp s",                     "\xdf",         Status::complete, ch(225), 1},
-    {"a letter the code page lacks", "\xc3",        Status::rejected, {},      1},  // Ã
+    {"a letter the code page lacks", "\xc3",        Status::complete, beyond("\xc3\x83"), 1},  // Ã
     {"a C1 control",                "\x9b",         Status::rejected, {},      1},
-    {"UTF-8 e acute is two bytes",  "\xc3\xa9",     Status::rejected, {},      1},
+    {"UTF-8 e acute is two bytes",  "\xc3\xa9",     Status::complete, beyond("\xc3\x83"), 1},
     {"ASCII stays ASCII",           "a",            Status::complete, ch('a'), 1},
     {"an arrow stays an arrow",     "\x1b[B",       Status::complete, sc(80),  3},
     {"Alt-Q stays Alt-Q",           "\x1bq",        Status::complete, sc(16),  2},

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "console/text_units.h"
+
 namespace orthix {
 namespace {
 
@@ -35,6 +37,18 @@ TEST_F(PictureFixture, CentresThePictureAndBlacksOutTheRest) {
   for (const auto& [r, c] : {std::pair{0, 0}, {1, 50}, {2, 9}, {2, 90}, {27, 50}, {29, 100}}) {
     EXPECT_EQ(f.at(r, c), (TerminalCell{U' ', 7, 0})) << r << "," << c;
   }
+}
+
+TEST_F(PictureFixture, ACharacterBeyondTheCodePageTakesOneCellOrTwoWhenDoubled) {
+  const TextUnit l_stroke = beyond_unit("\u0142");
+  Cell beyond = Cell::make(kBeyondStandIn, 0, 7, false);
+  beyond.beyond = l_stroke;
+  picture.cell(12, 20) = beyond;
+  EXPECT_EQ(compose_frame(picture, 25, 80, true).at(11, 19), (TerminalCell{kUnitGlyphs + l_stroke, 0, 7}));
+  picture.width = 40;
+  const TerminalFrame doubled = compose_frame(picture, 25, 80, true);
+  EXPECT_EQ(doubled.at(11, 38), (TerminalCell{kUnitGlyphs + l_stroke, 0, 7}));
+  EXPECT_EQ(doubled.at(11, 39), (TerminalCell{U' ', 0, 7}));
 }
 
 TEST_F(PictureFixture, FortyColumnCellsSpanTwoTerminalColumns) {
