@@ -255,6 +255,12 @@ std::optional<std::string> check_sentence(std::string_view sentence, std::string
   return std::nullopt;
 }
 
+std::string_view without_blanks_around(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 // The line cut at its first tab: the entry, and the sentence after it with
 // the blanks around it dropped ("" when there is none).
 std::pair<std::string_view, std::string_view> split_sentence(std::string_view line) {
@@ -284,8 +290,7 @@ std::variant<std::vector<std::string>, WordListProblem> read_word_list(
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
 
-    while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && is_blank(line.back())) line.remove_suffix(1);
+    line = without_blanks_around(line);
     if (line.empty() || line.front() == '#') continue;
 
     const auto [entry, sentence] = split_sentence(line);
