@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The KVTML reader on any bytes, through the real expat: it never crashes
 // or expands an entity, what it gives keeps its promises (a sentence for
 // each word, one line without a control character; each word an entry the
