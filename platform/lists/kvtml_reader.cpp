@@ -263,7 +263,7 @@ XML_Parser parser_for(const Expat& x, Reading& r) {
 std::variant<ListEntries, WordListProblem> read_kvtml(std::string_view bytes,
                                                       const std::optional<std::string>& language) {
   if (bytes.size() > kLargestWordFile) return WordListProblem{0, "larger than 1 MiB"};
-  const Expat& x = entry_points_once<Expat>();
+  const auto& x = entry_points_once<Expat>();
   if (!x.complete()) return WordListProblem{0, "reading KVTML needs expat (libexpat1): " + x.problem()};
   Reading r(x);
   r.parser = parser_for(x, r);
