@@ -55,7 +55,7 @@ std::string lists_listing(const std::vector<ListedList>& lists, const std::strin
       text += "cannot be read: " + shown_text(*refusal) + "\n";
       continue;
     }
-    const ListReading& reading = std::get<ListReading>(list.read);
+    const auto& reading = std::get<ListReading>(list.read);
     text += column(reading.title.empty() ? "-" : reading.title, kTitleColumns);
     const std::string& language = reading.language.empty() ? list.folder_language : reading.language;
     text += whole_column(language.empty() ? "-" : language, kLanguageColumns);

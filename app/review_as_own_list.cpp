@@ -34,7 +34,7 @@ std::variant<std::optional<OwnWordList>, std::string> review_as_own_list(
   if (words.empty()) return "the history holds no word to review that can be asked: " + first_reason;
   // Asked in the order they are due: the first round is that order.
   OwnWordList list{kReviewListName, std::move(words), {}, 0, content_hash(text)};
-  list.sentences.resize(list.words.size());
+  list.sentences.assign(list.words.size(), "");  // the history keeps no sentence
   list.round.resize(list.words.size());
   std::iota(list.round.begin(), list.round.end(), std::size_t{0});
   return std::optional<OwnWordList>{std::move(list)};

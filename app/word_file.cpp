@@ -95,7 +95,7 @@ std::variant<LoadedWordFile, std::string> load_word_file(const std::string& path
   auto read = read_list(content, unicode, options.read_xml ? options.read_xml : XmlListReader(no_xml_reader),
                         options.language);
   if (const auto* problem = std::get_if<WordListProblem>(&read)) return word_file_refusal(path, *problem);
-  ListReading& reading = std::get<ListReading>(read);
+  auto& reading = std::get<ListReading>(read);
   if (reading.words.empty()) {
     const std::string inactive =
         reading.inactive == 0 ? "" : " (its " + std::to_string(reading.inactive) + " entries are all marked inactive)";
@@ -112,7 +112,7 @@ std::variant<LoadedWordFile, std::string> load_word_file(const std::string& path
   OwnWordList list{name, std::move(reading.words), {}, 0, content_hash(content), absolute};
   list.sentences = std::move(reading.sentences);
   list.title = std::move(reading.title);
-  list.language = reading.language.empty() ? options.folder_language : std::move(reading.language);
+  list.language = reading.language.empty() ? options.folder_language : reading.language;
   return LoadedWordFile{std::move(list), std::move(left_out)};
 }
 

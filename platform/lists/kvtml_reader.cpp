@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/shown_text.h"
 #include "platform/shared_library.h"
 
 namespace orthix {
@@ -212,7 +213,7 @@ void XMLCALL on_entity_declaration(void* data, const XML_Char* /*name*/, int /*p
 }
 
 void XMLCALL on_skipped_entity(void* data, const XML_Char* name, int /*parameter*/) {
-  reading_of(data).stop(std::string("refers to the entity \"") + name + "\", which it does not declare");
+  reading_of(data).stop("refers to the entity \"" + shown_text(name) + "\", which it does not declare");
 }
 
 // The identifier the words are read in: the one `language` names, else the
@@ -224,8 +225,10 @@ std::variant<Identifier, WordListProblem> chosen_identifier(const std::vector<Id
       identifiers, [&language](const Identifier& i) { return code_key(i.locale) == code_key(*language); });
   if (found != identifiers.end()) return *found;
   std::string has;
-  for (const Identifier& i : identifiers) has += (has.empty() ? "" : ", ") + i.locale;
-  return WordListProblem{0, "has no language \"" + *language + "\" (" +
+  // The file's locales are outside text: shown safely, each shortened.
+  constexpr std::size_t kLongestLocale = 20;
+  for (const Identifier& i : identifiers) has += (has.empty() ? "" : ", ") + shown_text(i.locale, kLongestLocale);
+  return WordListProblem{0, "has no language \"" + shown_text(*language, kLongestLocale) + "\" (" +
                                 (has.empty() ? std::string("it names none") : "it has " + has) + ")"};
 }
 
@@ -260,7 +263,7 @@ XML_Parser parser_for(const Expat& x, Reading& r) {
 std::variant<ListEntries, WordListProblem> read_kvtml(std::string_view bytes,
                                                       const std::optional<std::string>& language) {
   if (bytes.size() > kLargestWordFile) return WordListProblem{0, "larger than 1 MiB"};
-  const Expat& x = entry_points_once<Expat>();
+  const auto& x = entry_points_once<Expat>();
   if (!x.complete()) return WordListProblem{0, "reading KVTML needs expat (libexpat1): " + x.problem()};
   Reading r(x);
   r.parser = parser_for(x, r);

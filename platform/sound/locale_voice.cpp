@@ -34,7 +34,7 @@ std::string voice_for_locale(std::string_view locale, const std::vector<std::str
 }
 
 std::string voice_for_list(std::string_view code, const std::vector<std::string>& languages) {
-  const std::string voice = voice_for_locale(code, languages);
+  std::string voice = voice_for_locale(code, languages);
   // "en" is also the answer for a language eSpeak NG lacks.
   if (voice == "en" && to_lower(code.substr(0, code.find_first_of("_-.@"))) != "en") return "";
   return voice;

@@ -23,11 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "record/content_hash.h"
+#include "tests/platform/support/history_drill.h"
 #include "tests/platform/support/one_word_session.h"
 #include "tests/platform/support/pty_terminal.h"
 #include "tests/platform/support/quiet_devices.h"
 #include "tests/platform/support/screen_history.h"
 #include "tests/platform/support/shown_word.h"
+#include "tests/platform/support/temporary_state.h"
 #include "tests/support/list_environment.h"
 
 namespace orthix::testing {
@@ -70,6 +73,49 @@ TEST(KvtmlLists, TheDrillAsksAWordOfTheListAndSaysWhatWasLeftOutOnceTheTerminalI
   EXPECT_EQ(at + notice.size(), out.size()) << "the line comes last";
   EXPECT_EQ(at, out.find("orthix: ")) << "and only after the drill";
   EXPECT_FALSE(t.alternate_screen());
+}
+
+TEST(KvtmlLists, TheHistoryKeepsTheListByNameAndContentAndAReviewAsksItsMissedWord) {
+  const TemporaryState state;
+  const ListEnvironment lists;
+  const std::string text = kvtml_list("en", {"knight", "hippopotamuses"});
+  const std::string file = ListEnvironment::write(lists.kvtml() / "en/knight.kvtml", text);
+  QuietDevices devices;
+  {
+    PtyTerminal::Options o = with(devices, lists, {"--words", "en/knight"});
+    o.environment.emplace_back("XDG_STATE_HOME", state.dir());
+    HistoryDrill d(o);
+    ASSERT_NO_FATAL_FAILURE(d.begin(1));
+    ASSERT_NO_FATAL_FAILURE(d.answer("night"));
+    ASSERT_NO_FATAL_FAILURE(d.to_results());
+    d.terminal().signal(SIGTERM);
+    EXPECT_EQ(d.terminal().wait_exit(), 128 + SIGTERM);
+    EXPECT_NE(printed_after_restore(d.terminal())
+                  .find("orthix: 1 of 2 entries of " + file + " was left out (longer than 13 characters)"),
+              std::string::npos)
+        << printed_after_restore(d.terminal());
+  }
+  HistoryRows rows = read_back(state);
+  ASSERT_EQ(rows.sessions.size(), 1u);
+  EXPECT_EQ(rows.sessions[0].list_name, "en/knight");
+  EXPECT_EQ(rows.sessions[0].list_path, fs::canonical(file).string());
+  EXPECT_EQ(rows.sessions[0].list_hash, content_hash(text));
+  EXPECT_EQ(answers_of(rows, rows.sessions[0].id), (std::vector<std::pair<std::string, bool>>{{"night", false}}));
+  {
+    PtyTerminal::Options o = devices.options();
+    o.environment.emplace_back("XDG_STATE_HOME", state.dir());
+    o.arguments = {"--review"};
+    HistoryDrill d(o);
+    ASSERT_NO_FATAL_FAILURE(d.begin(1));
+    ASSERT_NO_FATAL_FAILURE(d.answer("knight"));
+    ASSERT_NO_FATAL_FAILURE(d.to_results());
+    d.terminal().signal(SIGTERM);
+    EXPECT_EQ(d.terminal().wait_exit(), 128 + SIGTERM);
+  }
+  rows = read_back(state);
+  ASSERT_EQ(rows.sessions.size(), 2u);
+  EXPECT_EQ(answers_of(rows, rows.sessions[1].id), (std::vector<std::pair<std::string, bool>>{{"knight", true}}))
+      << "the review asks the list's missed word";
 }
 
 TEST(KvtmlLists, AMalformedListIsRefusedWithItsLineAndColumnBeforeTheTerminal) {

@@ -219,6 +219,7 @@ TEST(WordChoice, AReviewAsksTheDueWordsInTheirOrderFirst) {
   const auto& own = std::get<std::optional<OwnWordList>>(chosen);
   ASSERT_TRUE(own.has_value());
   EXPECT_EQ(own->words, (std::vector<std::string>{"dune", "bread", "ant"}));
+  EXPECT_EQ(own->sentences, (std::vector<std::string>{"", "", ""}));
   EXPECT_EQ(own->round, (std::vector<std::size_t>{0, 1, 2})) << "the first round keeps the order";
   EXPECT_EQ(own->next, 0u);
 }

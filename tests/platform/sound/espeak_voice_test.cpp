@@ -438,6 +438,27 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{nullptr, nullptr, "xx_YY.UTF-8", "en"}, LocaleCase{nullptr, nullptr, nullptr, "en"}),
     [](const auto& param_info) { return "Case" + std::to_string(param_info.index); });
 
+class ListVoice : public LocaleVariables {};
+
+TEST_F(ListVoice, TheListsLanguagePicksTheVoiceUnlessAVoiceIsNamedOrESpeakLacksIt) {
+  setenv("LANG", "de_DE.UTF-8", 1);
+  struct Case {
+    std::optional<std::string> voice;
+    const char* list_language;
+    const char* asked;
+  };
+  const Case cases[] = {
+      {std::nullopt, "fr", "fr"}, {std::nullopt, "pt_BR", "pt-br"}, {std::nullopt, "en_GB", "en-gb"},
+      {std::nullopt, "xx", "de"}, {std::nullopt, "", "de"},         {"it", "fr", "it"},
+  };
+  RecordingDevice device;
+  for (const Case& c : cases) {
+    const auto opened = EspeakVoice::open(c.voice, device, c.list_language);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<EspeakVoice>>(opened)) << std::get<std::string>(opened);
+    EXPECT_EQ(std::get<std::unique_ptr<EspeakVoice>>(opened)->asked(), c.asked) << c.list_language;
+  }
+}
+
 struct ListCase {
   const char* locale;
   std::vector<std::string> languages;
@@ -459,6 +480,16 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"pt_BR", {"en"}, "en"}, ListCase{"de", {"de", "en"}, "de"}, ListCase{"DE_at.utf8", {"de", "en"}, "de"},
         ListCase{"sr_RS@latin", {"sr", "en"}, "sr"}, ListCase{"C", {"c", "en"}, "en"}, ListCase{"", {"en"}, "en"}),
     [](const auto& param_info) { return "Case" + std::to_string(param_info.index); });
+
+TEST(VoiceForList, IsTheListsLanguageOrNothingWhenESpeakLacksIt) {
+  const std::vector<std::string> languages = {"en", "en-gb", "de", "pt", "pt-br", "sr"};
+  const ListCase cases[] = {
+      {"en_gb", languages, "en-gb"}, {"en_GB", languages, "en-gb"}, {"pt-BR", languages, "pt-br"},
+      {"sr@latin", languages, "sr"}, {"de", languages, "de"},       {"en", languages, "en"},
+      {"tg", languages, ""},         {"EN_US", languages, "en"},    {"", languages, ""},
+  };
+  for (const ListCase& c : cases) EXPECT_EQ(voice_for_list(c.locale, c.languages), c.voice) << c.locale;
+}
 
 }  // namespace
 }  // namespace orthix
