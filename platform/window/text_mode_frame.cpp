@@ -123,4 +123,20 @@ PixelRows redraw_blinking(const Picture& picture, const TextModeFont& font, Blin
   return rows;
 }
 
+PixelRows blinking_columns(const Picture& picture) {
+  const int columns = picture.width == 40 ? 40 : 80;
+  const int cell_width = kFrameWidth / columns;
+  const bool cursor = cursor_on_screen(picture);
+  PixelRows across;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      const bool cursor_here = cursor && row == picture.cursor_row && column == picture.cursor_column;
+      if (!cursor_here && !picture.cell(row, column).blink()) continue;
+      across.first = across.empty() ? (column - 1) * cell_width : std::min(across.first, (column - 1) * cell_width);
+      across.last = std::max(across.last, column * cell_width - 1);
+    }
+  }
+  return across;
+}
+
 }  // namespace orthix

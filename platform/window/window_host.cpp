@@ -119,16 +119,15 @@ class BlinkRows {
     library_ = SharedLibrary::open("libX11.so.6");
     if (!library_ || !library_->entries(std::pair{&get_window_attributes_, "XGetWindowAttributes"},
                                         std::pair{&create_gc_, "XCreateGC"}, std::pair{&free_gc_, "XFreeGC"},
-                                        std::pair{&create_image_, "XCreateImage"},
-                                        std::pair{&put_image_, "XPutImage"}, std::pair{&flush_, "XFlush"})) {
+                                        std::pair{&create_image_, "XCreateImage"}, std::pair{&put_image_, "XPutImage"},
+                                        std::pair{&flush_, "XFlush"})) {
       library_.reset();
       return false;
     }
     display_ = info.info.x11.display;
     window_ = info.info.x11.window;
     XWindowAttributes attributes{};
-    if (get_window_attributes_(display_, window_, &attributes) == 0 || attributes.depth < 24 ||
-        attributes.depth > 32) {
+    if (get_window_attributes_(display_, window_, &attributes) == 0 || attributes.depth < 24 || attributes.depth > 32) {
       library_.reset();
       return false;
     }
@@ -144,9 +143,9 @@ class BlinkRows {
     library_.reset();
   }
 
-  // Sends the surface's rows given (whole width) and hands them to the
-  // server; false when they could not go this way.
-  bool put(const SDL_Surface& surface, PixelRows rows) {
+  // Sends the surface's rectangle of the rows and columns given and hands
+  // it to the server; false when it could not go this way.
+  bool put(const SDL_Surface& surface, PixelRows rows, PixelRows across) {
     if (!library_ || gc_ == nullptr || surface.format->BytesPerPixel != 4) return false;
     XImage* image = create_image_(display_, visual_, depth_, ZPixmap, 0, static_cast<char*>(surface.pixels),
                                   static_cast<unsigned int>(surface.w), static_cast<unsigned int>(surface.h), 32,
@@ -154,8 +153,8 @@ class BlinkRows {
     if (image == nullptr) return false;
     const bool fits = image->bits_per_pixel == 32;
     if (fits) {
-      put_image_(display_, window_, gc_, image, 0, rows.first, 0, rows.first, static_cast<unsigned int>(surface.w),
-                 static_cast<unsigned int>(rows.count()));
+      put_image_(display_, window_, gc_, image, across.first, rows.first, across.first, rows.first,
+                 static_cast<unsigned int>(across.count()), static_cast<unsigned int>(rows.count()));
       flush_(display_);
     }
     image->data = nullptr;  // the surface's, not the image's
@@ -319,44 +318,55 @@ struct WindowHost::Window {
     const PixelRect rect = letterbox(width, height);
     if (rect.width <= 0 || rect.height <= 0) return;
     PixelRows rows{0, height - 1};
+    PixelRows across{0, width - 1};
     const bool whole = must_draw || width != drawn_width || height != drawn_height;
     if (whole) {
       render_text_mode(picture, font, phases, frame);
       scaled = scale_nearest(frame, kFrameWidth, kFrameHeight, rect.width, rect.height);
       argb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kPcArgb[0]);
-      colour_rows(rect, PixelRows{0, rect.height - 1}, width);
+      colour_rows(rect, PixelRows{0, rect.height - 1}, PixelRows{0, rect.width - 1}, width);
     } else {
       const PixelRows changed = scaled_rows(redraw_blinking(picture, font, phases, frame), kFrameHeight, rect.height);
+      const PixelRows columns = scaled_rows(blinking_columns(picture), kFrameWidth, rect.width);
       scale_nearest_rows(frame, kFrameWidth, kFrameHeight, rect.width, rect.height, changed, scaled);
-      colour_rows(rect, changed, width);
+      colour_rows(rect, changed, columns, width);
       rows = PixelRows{rect.y + changed.first, rect.y + changed.last};
+      across = PixelRows{rect.x + columns.first, rect.x + columns.last};
     }
     drawn_phases = phases;
     must_draw = false;
     drawn_width = width;
     drawn_height = height;
-    if (rows.empty()) return;
-    // Into the window's own pixel format, and only those rows shown afresh.
-    const auto first = static_cast<std::size_t>(rows.first);
-    auto* target = static_cast<std::uint8_t*>(surface->pixels) + first * static_cast<std::size_t>(surface->pitch);
-    sdl.convert_pixels(
-        width, rows.count(), SDL_PIXELFORMAT_ARGB8888, argb.data() + first * static_cast<std::size_t>(width),
-        width * static_cast<int>(sizeof(std::uint32_t)), surface->format->format, target, surface->pitch);
-    // The whole window through SDL, which waits until the server has it;
-    // a blink phase's rows without waiting where they can go so.
-    if (!whole && blink_rows.put(*surface, rows)) return;
-    const SDL_Rect shown{0, rows.first, width, rows.count()};
+    if (rows.empty() || across.empty()) return;
+    show(*surface, rows, across, whole);
+  }
+
+  // The window's pixels of the rectangle given, into the window's own pixel
+  // format and shown: the whole window through SDL, which waits until the
+  // server has it; a blink phase's rectangle without waiting where it can go
+  // so.
+  void show(SDL_Surface& surface, PixelRows rows, PixelRows across, bool whole) {
+    const std::size_t width = static_cast<std::size_t>(surface.w);
+    const std::size_t from = static_cast<std::size_t>(rows.first) * width + static_cast<std::size_t>(across.first);
+    const std::size_t to = static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(surface.pitch) +
+                           static_cast<std::size_t>(across.first) * surface.format->BytesPerPixel;
+    sdl.convert_pixels(across.count(), rows.count(), SDL_PIXELFORMAT_ARGB8888, argb.data() + from,
+                       surface.w * static_cast<int>(sizeof(std::uint32_t)), surface.format->format,
+                       static_cast<std::uint8_t*>(surface.pixels) + to, surface.pitch);
+    if (!whole && blink_rows.put(surface, rows, across)) return;
+    const SDL_Rect shown{across.first, rows.first, across.count(), rows.count()};
     sdl.update_window_surface_rects(window, &shown, 1);
   }
 
-  // The letterbox's rows given (of its own), from the scaled colour numbers
-  // into the window's pixels.
-  void colour_rows(const PixelRect& rect, PixelRows rows, int width) {
+  // The letterbox's rows and columns given (of its own), from the scaled
+  // colour numbers into the window's pixels.
+  void colour_rows(const PixelRect& rect, PixelRows rows, PixelRows across, int width) {
     for (int y = rows.first; y <= rows.last; ++y) {
-      const std::uint8_t* from = scaled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width);
+      const std::uint8_t* from = scaled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width) +
+                                 static_cast<std::size_t>(across.first);
       std::uint32_t* to = argb.data() + static_cast<std::size_t>(rect.y + y) * static_cast<std::size_t>(width) +
-                          static_cast<std::size_t>(rect.x);
-      std::transform(from, from + rect.width, to, [](std::uint8_t c) { return kPcArgb[c & 0x0F]; });
+                          static_cast<std::size_t>(rect.x + across.first);
+      std::transform(from, from + across.count(), to, [](std::uint8_t c) { return kPcArgb[c & 0x0F]; });
     }
   }
 
