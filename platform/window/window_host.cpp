@@ -346,7 +346,7 @@ struct WindowHost::Window {
   // server has it; a blink phase's rectangle without waiting where it can go
   // so.
   void show(SDL_Surface& surface, PixelRows rows, PixelRows across, bool whole) {
-    const std::size_t width = static_cast<std::size_t>(surface.w);
+    const auto width = static_cast<std::size_t>(surface.w);
     const std::size_t from = static_cast<std::size_t>(rows.first) * width + static_cast<std::size_t>(across.first);
     const std::size_t to = static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(surface.pitch) +
                            static_cast<std::size_t>(across.first) * surface.format->BytesPerPixel;
