@@ -350,9 +350,19 @@ struct WindowHost::Window {
     const std::size_t from = static_cast<std::size_t>(rows.first) * width + static_cast<std::size_t>(across.first);
     const std::size_t to = static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(surface.pitch) +
                            static_cast<std::size_t>(across.first) * surface.format->BytesPerPixel;
-    sdl.convert_pixels(across.count(), rows.count(), SDL_PIXELFORMAT_ARGB8888, argb.data() + from,
-                       surface.w * static_cast<int>(sizeof(std::uint32_t)), surface.format->format,
-                       static_cast<std::uint8_t*>(surface.pixels) + to, surface.pitch);
+    auto* target = static_cast<std::uint8_t*>(surface.pixels) + to;
+    if (surface.format->format == SDL_PIXELFORMAT_RGB888 || surface.format->format == SDL_PIXELFORMAT_ARGB8888) {
+      // The X server's usual 24-bit format is the same word with its top
+      // byte unused: copied as it is, row by row.
+      for (int y = 0; y < rows.count(); ++y)
+        std::copy_n(argb.data() + from + static_cast<std::size_t>(y) * width, across.count(),
+                    reinterpret_cast<std::uint32_t*>(target + static_cast<std::size_t>(y) *  // NOLINT: pixel rows
+                                                                  static_cast<std::size_t>(surface.pitch)));
+    } else {
+      sdl.convert_pixels(across.count(), rows.count(), SDL_PIXELFORMAT_ARGB8888, argb.data() + from,
+                         surface.w * static_cast<int>(sizeof(std::uint32_t)), surface.format->format, target,
+                         surface.pitch);
+    }
     if (!whole && blink_rows.put(surface, rows, across)) return;
     const SDL_Rect shown{across.first, rows.first, across.count(), rows.count()};
     sdl.update_window_surface_rects(window, &shown, 1);
