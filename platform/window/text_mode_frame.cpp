@@ -59,11 +59,10 @@ double next_blink_change(const Picture& picture, double now) {
 
 namespace {
 
-// Whether pixel column x (0-8) of a glyph row is set: the ninth repeats the
-// eighth where the code joins its neighbour.
-bool dot_set(std::uint8_t bits, int x, bool joins) {
-  const int source = x < kGlyphWidth ? x : (joins ? kGlyphWidth - 1 : -1);
-  return source >= 0 && (bits & (0x80 >> source)) != 0;
+// A glyph row's nine pixel columns as bits, the first the highest: the ninth
+// repeats the eighth where the code joins its neighbour.
+unsigned row_dots(std::uint8_t bits, bool joins) {
+  return (static_cast<unsigned>(bits) << 1) | (joins ? bits & 1U : 0U);
 }
 
 // One cell's 16 rows of 9 (or 18) pixels.
@@ -79,14 +78,16 @@ void draw_cell(const Picture& picture, const TextModeFont& font, BlinkPhases pha
   const bool cursor_here = phases.cursor_on && picture.cursor_visible && row == picture.cursor_row &&
                            column == picture.cursor_column;
   const auto [cursor_first, cursor_last] = cursor_rows(picture);
-  for (int y = 0; y < kCellHeight; ++y) {
-    const std::uint8_t bits = shown ? glyph[static_cast<std::size_t>(y)] : std::uint8_t{0};
+  constexpr unsigned kAllDots = (1U << kDotsPerGlyphCell) - 1;
+  std::uint8_t* out = frame.data() + static_cast<std::size_t>((row - 1) * kCellHeight) * kFrameWidth +
+                      static_cast<std::size_t>((column - 1) * kDotsPerGlyphCell * stretch);
+  for (int y = 0; y < kCellHeight; ++y, out += kFrameWidth) {
     const bool cursor_line = cursor_here && y >= cursor_first && y <= cursor_last;
-    std::uint8_t* out = frame.data() + static_cast<std::size_t>((row - 1) * kCellHeight + y) * kFrameWidth +
-                        static_cast<std::size_t>((column - 1) * kDotsPerGlyphCell * stretch);
-    for (int x = 0; x < kDotsPerGlyphCell; ++x) {
-      const bool set = cursor_line || dot_set(bits, x, joins);
-      for (int s = 0; s < stretch; ++s) *out++ = set ? fg : bg;
+    const unsigned dots = cursor_line ? kAllDots : (shown ? row_dots(glyph[static_cast<std::size_t>(y)], joins) : 0U);
+    std::uint8_t* to = out;
+    for (unsigned bit = 1U << (kDotsPerGlyphCell - 1); bit != 0; bit >>= 1) {
+      const std::uint8_t colour = (dots & bit) != 0 ? fg : bg;
+      for (int s = 0; s < stretch; ++s) *to++ = colour;
     }
   }
 }
@@ -121,6 +122,22 @@ PixelRows redraw_blinking(const Picture& picture, const TextModeFont& font, Blin
     rows.last = row * kCellHeight - 1;
   }
   return rows;
+}
+
+PixelRows blinking_columns(const Picture& picture) {
+  const int columns = picture.width == 40 ? 40 : 80;
+  const int cell_width = kFrameWidth / columns;
+  const bool cursor = cursor_on_screen(picture);
+  PixelRows across;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      const bool cursor_here = cursor && row == picture.cursor_row && column == picture.cursor_column;
+      if (!cursor_here && !picture.cell(row, column).blink()) continue;
+      across.first = across.empty() ? (column - 1) * cell_width : std::min(across.first, (column - 1) * cell_width);
+      across.last = std::max(across.last, column * cell_width - 1);
+    }
+  }
+  return across;
 }
 
 }  // namespace orthix

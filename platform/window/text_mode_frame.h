@@ -49,4 +49,8 @@ void render_text_mode(const Picture& picture, const TextModeFont& font, BlinkPha
 // drawn again. Returns the frame's pixel rows they stand in.
 PixelRows redraw_blinking(const Picture& picture, const TextModeFont& font, BlinkPhases phases, TextModeFrame& frame);
 
+// The frame's pixel columns those cells stand in, as a run across (first to
+// last): with the rows above, the rectangle a blink phase changes.
+PixelRows blinking_columns(const Picture& picture);
+
 }  // namespace orthix

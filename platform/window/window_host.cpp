@@ -5,7 +5,8 @@
 // The window draws only when what it shows changes (a new picture, a blink
 // phase, a resize or an exposure) and otherwise sleeps in SDL's event wait
 // until a key, a window event, a signal, the next blink phase or the
-// program's deadline.
+// program's deadline. A blink phase's rows go to the X server over SDL's own
+// connection without waiting for its answer (see BlinkRows).
 #include "platform/window/window_host.h"
 
 #include <SDL2/SDL.h>
@@ -30,6 +31,12 @@
 #include "platform/window/text_mode_font.h"
 #include "platform/window/text_mode_frame.h"
 #include "platform/window/window_keys.h"
+
+// Last, as it brings Xlib's header, whose macros KeyPress and Status would
+// stand for the program's own names above.
+#include <SDL2/SDL_syswm.h>
+#undef KeyPress
+#undef Status
 
 namespace orthix {
 namespace {
@@ -72,6 +79,7 @@ struct SdlApi {
   decltype(&SDL_PushEvent) push_event = nullptr;
   decltype(&SDL_RegisterEvents) register_events = nullptr;
   decltype(&SDL_StartTextInput) start_text_input = nullptr;
+  decltype(&SDL_GetWindowWMInfo) get_window_wm_info = nullptr;
 
   bool load() {
     library = SharedLibrary::open("libSDL2-2.0.so.0");
@@ -87,8 +95,86 @@ struct SdlApi {
         std::pair{&update_window_surface_rects, "SDL_UpdateWindowSurfaceRects"},
         std::pair{&convert_pixels, "SDL_ConvertPixels"}, std::pair{&wait_event_timeout, "SDL_WaitEventTimeout"},
         std::pair{&poll_event, "SDL_PollEvent"}, std::pair{&push_event, "SDL_PushEvent"},
-        std::pair{&register_events, "SDL_RegisterEvents"}, std::pair{&start_text_input, "SDL_StartTextInput"});
+        std::pair{&register_events, "SDL_RegisterEvents"}, std::pair{&start_text_input, "SDL_StartTextInput"},
+        std::pair{&get_window_wm_info, "SDL_GetWindowWMInfo"});
   }
+};
+
+// The rows of a blink phase, sent to the X server over the connection SDL
+// opened, from the window's own pixels. SDL's own update waits for the
+// server's answer after every image (a round trip, and so a second wake-up
+// at each of the blink's 4.4 changes a second); these go without waiting,
+// as the image is copied into the request when it is made and the server
+// answers nothing. libX11 is the one SDL already has loaded; with another
+// video driver (Wayland), or pixels the server would not take as they are,
+// the window draws through SDL's update alone.
+class BlinkRows {
+ public:
+  // Takes the window's X connection if it has one; false when it has none.
+  bool open(const SdlApi& sdl, SDL_Window* window, const SDL_Surface& surface) {
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    if (sdl.get_window_wm_info(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+    if (surface.format->BytesPerPixel != 4) return false;
+    library_ = SharedLibrary::open("libX11.so.6");
+    if (!library_ || !library_->entries(std::pair{&get_window_attributes_, "XGetWindowAttributes"},
+                                        std::pair{&create_gc_, "XCreateGC"}, std::pair{&free_gc_, "XFreeGC"},
+                                        std::pair{&create_image_, "XCreateImage"}, std::pair{&put_image_, "XPutImage"},
+                                        std::pair{&flush_, "XFlush"})) {
+      library_.reset();
+      return false;
+    }
+    display_ = info.info.x11.display;
+    window_ = info.info.x11.window;
+    XWindowAttributes attributes{};
+    if (get_window_attributes_(display_, window_, &attributes) == 0 || attributes.depth < 24 || attributes.depth > 32) {
+      library_.reset();
+      return false;
+    }
+    visual_ = attributes.visual;
+    depth_ = static_cast<unsigned int>(attributes.depth);
+    gc_ = create_gc_(display_, window_, 0, nullptr);
+    return true;
+  }
+
+  void close() {
+    if (library_ && gc_ != nullptr) free_gc_(display_, gc_);
+    gc_ = nullptr;
+    library_.reset();
+  }
+
+  // Sends the surface's rectangle of the rows and columns given and hands
+  // it to the server; false when it could not go this way.
+  bool put(const SDL_Surface& surface, PixelRows rows, PixelRows across) {
+    if (!library_ || gc_ == nullptr || surface.format->BytesPerPixel != 4) return false;
+    XImage* image = create_image_(display_, visual_, depth_, ZPixmap, 0, static_cast<char*>(surface.pixels),
+                                  static_cast<unsigned int>(surface.w), static_cast<unsigned int>(surface.h), 32,
+                                  surface.pitch);
+    if (image == nullptr) return false;
+    const bool fits = image->bits_per_pixel == 32;
+    if (fits) {
+      put_image_(display_, window_, gc_, image, across.first, rows.first, across.first, rows.first,
+                 static_cast<unsigned int>(across.count()), static_cast<unsigned int>(rows.count()));
+      flush_(display_);
+    }
+    image->data = nullptr;  // the surface's, not the image's
+    image->f.destroy_image(image);
+    return fits;
+  }
+
+ private:
+  std::unique_ptr<SharedLibrary> library_;
+  decltype(&XGetWindowAttributes) get_window_attributes_ = nullptr;
+  decltype(&XCreateGC) create_gc_ = nullptr;
+  decltype(&XFreeGC) free_gc_ = nullptr;
+  decltype(&XCreateImage) create_image_ = nullptr;
+  decltype(&XPutImage) put_image_ = nullptr;
+  decltype(&XFlush) flush_ = nullptr;
+  Display* display_ = nullptr;
+  Window window_ = 0;
+  Visual* visual_ = nullptr;
+  unsigned int depth_ = 0;
+  GC gc_ = nullptr;
 };
 
 // The 16 colours as the PC's DAC gave them, as 0xAARRGGBB.
@@ -140,6 +226,7 @@ struct WindowHost::Window {
   SdlApi sdl;
   bool sdl_started = false;
   SDL_Window* window = nullptr;
+  BlinkRows blink_rows;
   std::uint32_t signal_event = 0;
   TextModeFont font;
   std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
@@ -181,7 +268,9 @@ struct WindowHost::Window {
                                kFrameWidth * 3 / 4, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) return sdl_error("the window cannot be opened");
     sdl.set_window_minimum_size(window, 320, 240);
-    if (sdl.get_window_surface(window) == nullptr) return sdl_error("the window cannot be drawn in");
+    const SDL_Surface* surface = sdl.get_window_surface(window);
+    if (surface == nullptr) return sdl_error("the window cannot be drawn in");
+    blink_rows.open(sdl, window, *surface);
     signal_event = sdl.register_events(1);
     if (signal_event == static_cast<std::uint32_t>(-1)) return sdl_error("the window's events");
     sdl.start_text_input();
@@ -208,6 +297,7 @@ struct WindowHost::Window {
       pthread_kill(signal_taker.native_handle(), SIGUSR2);
       signal_taker.join();
     }
+    blink_rows.close();
     if (window != nullptr) sdl.destroy_window(window);  // and its surface
     window = nullptr;
     if (sdl_started) sdl.quit();
@@ -228,40 +318,65 @@ struct WindowHost::Window {
     const PixelRect rect = letterbox(width, height);
     if (rect.width <= 0 || rect.height <= 0) return;
     PixelRows rows{0, height - 1};
-    if (must_draw || width != drawn_width || height != drawn_height) {
+    PixelRows across{0, width - 1};
+    const bool whole = must_draw || width != drawn_width || height != drawn_height;
+    if (whole) {
       render_text_mode(picture, font, phases, frame);
       scaled = scale_nearest(frame, kFrameWidth, kFrameHeight, rect.width, rect.height);
       argb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kPcArgb[0]);
-      colour_rows(rect, PixelRows{0, rect.height - 1}, width);
+      colour_rows(rect, PixelRows{0, rect.height - 1}, PixelRows{0, rect.width - 1}, width);
     } else {
       const PixelRows changed = scaled_rows(redraw_blinking(picture, font, phases, frame), kFrameHeight, rect.height);
+      const PixelRows columns = scaled_rows(blinking_columns(picture), kFrameWidth, rect.width);
       scale_nearest_rows(frame, kFrameWidth, kFrameHeight, rect.width, rect.height, changed, scaled);
-      colour_rows(rect, changed, width);
+      colour_rows(rect, changed, columns, width);
       rows = PixelRows{rect.y + changed.first, rect.y + changed.last};
+      across = PixelRows{rect.x + columns.first, rect.x + columns.last};
     }
     drawn_phases = phases;
     must_draw = false;
     drawn_width = width;
     drawn_height = height;
-    if (rows.empty()) return;
-    // Into the window's own pixel format, and only those rows shown afresh.
-    const auto first = static_cast<std::size_t>(rows.first);
-    auto* target = static_cast<std::uint8_t*>(surface->pixels) + first * static_cast<std::size_t>(surface->pitch);
-    sdl.convert_pixels(
-        width, rows.count(), SDL_PIXELFORMAT_ARGB8888, argb.data() + first * static_cast<std::size_t>(width),
-        width * static_cast<int>(sizeof(std::uint32_t)), surface->format->format, target, surface->pitch);
-    const SDL_Rect shown{0, rows.first, width, rows.count()};
+    if (rows.empty() || across.empty()) return;
+    show(*surface, rows, across, whole);
+  }
+
+  // The window's pixels of the rectangle given, into the window's own pixel
+  // format and shown: the whole window through SDL, which waits until the
+  // server has it; a blink phase's rectangle without waiting where it can go
+  // so.
+  void show(SDL_Surface& surface, PixelRows rows, PixelRows across, bool whole) {
+    const auto width = static_cast<std::size_t>(surface.w);
+    const std::size_t from = static_cast<std::size_t>(rows.first) * width + static_cast<std::size_t>(across.first);
+    const std::size_t to = static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(surface.pitch) +
+                           static_cast<std::size_t>(across.first) * surface.format->BytesPerPixel;
+    auto* target = static_cast<std::uint8_t*>(surface.pixels) + to;
+    if (surface.format->format == SDL_PIXELFORMAT_RGB888 || surface.format->format == SDL_PIXELFORMAT_ARGB8888) {
+      // The X server's usual 24-bit format is the same word with its top
+      // byte unused: copied as it is, row by row.
+      for (int y = 0; y < rows.count(); ++y)
+        std::copy_n(argb.data() + from + static_cast<std::size_t>(y) * width, across.count(),
+                    reinterpret_cast<std::uint32_t*>(target + static_cast<std::size_t>(y) *  // NOLINT: pixel rows
+                                                                  static_cast<std::size_t>(surface.pitch)));
+    } else {
+      sdl.convert_pixels(across.count(), rows.count(), SDL_PIXELFORMAT_ARGB8888, argb.data() + from,
+                         surface.w * static_cast<int>(sizeof(std::uint32_t)), surface.format->format, target,
+                         surface.pitch);
+    }
+    if (!whole && blink_rows.put(surface, rows, across)) return;
+    const SDL_Rect shown{across.first, rows.first, across.count(), rows.count()};
     sdl.update_window_surface_rects(window, &shown, 1);
   }
 
-  // The letterbox's rows given (of its own), from the scaled colour numbers
-  // into the window's pixels.
-  void colour_rows(const PixelRect& rect, PixelRows rows, int width) {
+  // The letterbox's rows and columns given (of its own), from the scaled
+  // colour numbers into the window's pixels.
+  void colour_rows(const PixelRect& rect, PixelRows rows, PixelRows across, int width) {
     for (int y = rows.first; y <= rows.last; ++y) {
-      const std::uint8_t* from = scaled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width);
+      const std::uint8_t* from = scaled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width) +
+                                 static_cast<std::size_t>(across.first);
       std::uint32_t* to = argb.data() + static_cast<std::size_t>(rect.y + y) * static_cast<std::size_t>(width) +
-                          static_cast<std::size_t>(rect.x);
-      std::transform(from, from + rect.width, to, [](std::uint8_t c) { return kPcArgb[c & 0x0F]; });
+                          static_cast<std::size_t>(rect.x + across.first);
+      std::transform(from, from + across.count(), to, [](std::uint8_t c) { return kPcArgb[c & 0x0F]; });
     }
   }
 

@@ -201,8 +201,22 @@ TEST(TextModeFrame, ABlinkPhaseRedrawnInPlaceEqualsTheWholeFrame) {
       render_text_mode(p, font, to, whole);
       EXPECT_EQ(frame, whole) << from.characters_on << from.cursor_on << " to " << to.characters_on << to.cursor_on;
       EXPECT_EQ(rows, (PixelRows{4 * 16, 9 * 16 - 1})) << "rows 5 to 9 of the picture";
+      // Outside the columns named, nothing changed either.
+      const PixelRows across = blinking_columns(p);
+      ASSERT_EQ(across, (PixelRows{3 * 9, 70 * 9 - 1})) << "columns 4 to 70 of the picture";
+      TextModeFrame other;
+      render_text_mode(p, font, from, other);
+      for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 720; ++x) {
+          if (x >= across.first && x <= across.last) continue;
+          const auto at = static_cast<std::size_t>(y * 720 + x);
+          ASSERT_EQ(other[at], whole[at]) << "pixel " << x << ", " << y;
+        }
+      }
     }
   }
+  p.width = 40;
+  EXPECT_EQ(blinking_columns(p), (PixelRows{3 * 18, 10 * 18 - 1})) << "40 columns: each cell twice as wide";
   p.cursor_visible = false;
   p.cell(5, 10) = Cell::make(66, 14, 1, false);
   p.cell(7, 70) = Cell::make(67, 12, 0, false);
@@ -210,6 +224,7 @@ TEST(TextModeFrame, ABlinkPhaseRedrawnInPlaceEqualsTheWholeFrame) {
   render_text_mode(p, font, BlinkPhases{}, frame);
   const TextModeFrame before = frame;
   EXPECT_TRUE(redraw_blinking(p, font, BlinkPhases{false, false}, frame).empty()) << "nothing blinks";
+  EXPECT_TRUE(blinking_columns(p).empty()) << "nothing blinks";
   EXPECT_EQ(frame, before);
 }
 
