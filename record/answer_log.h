@@ -19,10 +19,10 @@ struct SessionStart {
   std::int16_t word_count = 0;  // the count asked for
   std::string list_name;
   std::string list_hash;
-  std::string list_path{};   // the word file's absolute path, "" for the built-in list
-  std::string list_title{};  // the list's own title (a KVTML file's), "" when it has none
+  std::string list_path{};  // the word file's absolute path, "" for the built-in list
   SpokenWords words_came = SpokenWords::off;
   bool capitals_counted = false;
+  std::string list_title{};  // the list's own title (a KVTML file's), "" when it has none
   friend bool operator==(const SessionStart&, const SessionStart&) = default;
 };
 

@@ -21,10 +21,10 @@ struct SessionRow {
   std::string words_came{};       // "seen", "seen and said", "dictated"; "" when not kept (older files)
   bool capitals_counted = false;  // whether a capital typed where none belongs was a miss
   std::string list_path{};        // the word file's absolute path; "" for the built-in list and older files
-  std::string list_title{};       // the list's own title (a KVTML file's); "" for a plain file and older files
   // Not every answer the session judged is in the history: it could not be
   // written (a lock, a full disk), or the program was stopped before it knew.
   bool incomplete = false;
+  std::string list_title{};  // the list's own title (a KVTML file's); "" for a plain file and older files
   friend bool operator==(const SessionRow&, const SessionRow&) = default;
 };
 

@@ -26,12 +26,11 @@ std::string session_columns(std::int64_t version) {
 }
 
 SessionRow session_of(const SqlQuery& q) {
-  return SessionRow{q.integer(0),           q.integer(1),
-                    q.integer(2),           std::string(q.text(3)),
-                    std::string(q.text(4)), std::string(q.text(5)),
-                    std::string(q.text(6)), q.integer(7) != 0,
-                    std::string(q.text(8)), std::string(q.text(12)),
-                    q.integer(10) != 0};
+  SessionRow row{q.integer(0),           q.integer(1),           q.integer(2),           std::string(q.text(3)),
+                 std::string(q.text(4)), std::string(q.text(5)), std::string(q.text(6)), q.integer(7) != 0,
+                 std::string(q.text(8)), q.integer(10) != 0};
+  row.list_title = q.text(12);
+  return row;
 }
 
 // A file from before the learners, whole, with its sessions the login name's.

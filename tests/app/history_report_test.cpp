@@ -168,12 +168,12 @@ TEST_F(HistoryReport, AListIsNamedByAsMuchOfItsPathAsTellsItFromAnotherOfTheSame
 TEST_F(HistoryReport, AListWithATitleIsNamedByItsTitle) {
   HistoryRows rows;
   rows.sessions.push_back({1, k20261220At1403, 1, "en/animals", "", kLearner, "seen", false,
-                           "/usr/share/apps/kvtml/en/animals.kvtml", "Animals \x1b[2J"});
+                           "/usr/share/apps/kvtml/en/animals.kvtml", false, "Animals \x1b[2J"});
   rows.sessions.push_back(
       {2, k20261220At1403 + 60'000, 1, "animals.kvtml", "", kLearner, "seen", false, "/home/ann/animals.kvtml"});
   const std::vector<std::string> out = lines(listing(rows, false));
   ASSERT_GE(out.size(), 3u);
-  EXPECT_TRUE(out[1].ends_with("  seen          animals.kvtml, left early after 0 answers")) << out[1];
+  EXPECT_TRUE(out[1].ends_with("  seen          ann/animals.kvtml, left early after 0 answers")) << out[1];
   // A title comes from the file: shown by the rule for outside text.
   EXPECT_TRUE(out[2].ends_with("  seen          Animals \\x1B[2J, left early after 0 answers")) << out[2];
 }

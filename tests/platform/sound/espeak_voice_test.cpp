@@ -453,7 +453,7 @@ TEST_F(ListVoice, TheListsLanguagePicksTheVoiceUnlessAVoiceIsNamedOrESpeakLacksI
   };
   RecordingDevice device;
   for (const Case& c : cases) {
-    const auto opened = EspeakVoice::open(c.voice, device, c.list_language);
+    const auto opened = EspeakVoice::open(c.voice, device, std::nullopt, WayOut::Clock::now, c.list_language);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<EspeakVoice>>(opened)) << std::get<std::string>(opened);
     EXPECT_EQ(std::get<std::unique_ptr<EspeakVoice>>(opened)->asked(), c.asked) << c.list_language;
   }
