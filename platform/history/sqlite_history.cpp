@@ -193,6 +193,8 @@ class HistoryDatabase final : public SqlConnection {
   std::optional<Failure> check_intact();
   std::optional<Failure> choose_journal(bool on_network);
   std::optional<Failure> migrate();
+  // The one step from schema version `to` - 1 to `to`, inside the migration's transaction.
+  std::optional<Failure> migrate_to(std::int64_t to);
   Failure failure(int result) const { return {problem(), lasting(result)}; }
   // SQLite's busy handler: the lock is waited for until the attempt's time
   // is up or the way out gives up.
@@ -327,6 +329,18 @@ std::optional<Failure> HistoryDatabase::choose_journal(bool on_network) {
   return std::nullopt;
 }
 
+std::optional<Failure> HistoryDatabase::migrate_to(std::int64_t to) {
+  if (to == kLearnersSchemaVersion) {
+    // The answers kept before learners are the login name's.
+    if (std::string reason = add_learners_and_schedule(*this, login_name()); !reason.empty())
+      return Failure{std::move(reason), false};
+    return std::nullopt;
+  }
+  const char* step = to == kListTitleSchemaVersion ? kAddListTitle : kMigrations[to - 1];
+  if (const int done = exec(step); done != SQLITE_OK) return failure(done);
+  return std::nullopt;
+}
+
 std::optional<Failure> HistoryDatabase::migrate() {
   const auto version = number("PRAGMA user_version");
   const auto application = number("PRAGMA application_id");
@@ -344,16 +358,7 @@ std::optional<Failure> HistoryDatabase::migrate() {
     why = Failure{path_ + " was changed by another program; it is left as it is", true};
   } else {
     const std::int64_t from = number("PRAGMA user_version").value_or(0);
-    for (std::int64_t v = from; v < kHistorySchemaVersion && !why; ++v) {
-      if (v + 1 == kLearnersSchemaVersion) {
-        // The answers kept before learners are the login name's.
-        if (std::string reason = add_learners_and_schedule(*this, login_name()); !reason.empty())
-          why = Failure{std::move(reason), false};
-      } else if (const int done = exec(v + 1 == kListTitleSchemaVersion ? kAddListTitle : kMigrations[v]);
-                 done != SQLITE_OK) {
-        why = failure(done);
-      }
-    }
+    for (std::int64_t v = from; v < kHistorySchemaVersion && !why; ++v) why = migrate_to(v + 1);
     const std::string mark = "PRAGMA user_version=" + std::to_string(kHistorySchemaVersion) +
                              "; PRAGMA application_id=" + std::to_string(kHistoryApplicationId);
     if (!why)
