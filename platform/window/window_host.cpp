@@ -328,7 +328,7 @@ struct WindowHost::Window {
     } else {
       const PixelRows changed = scaled_rows(redraw_blinking(picture, font, phases, frame), kFrameHeight, rect.height);
       const PixelRows columns = scaled_rows(blinking_columns(picture), kFrameWidth, rect.width);
-      scale_nearest_rows(frame, kFrameWidth, kFrameHeight, rect.width, rect.height, changed, scaled);
+      scale_nearest_rows(frame, kFrameWidth, kFrameHeight, rect.width, rect.height, changed, scaled, columns);
       colour_rows(rect, changed, columns, width);
       rows = PixelRows{rect.y + changed.first, rect.y + changed.last};
       across = PixelRows{rect.x + columns.first, rect.x + columns.last};
