@@ -143,21 +143,25 @@ class BlinkRows {
     library_.reset();
   }
 
-  // Sends the surface's rectangle of the rows and columns given and hands
-  // it to the server; false when it could not go this way.
-  bool put(const SDL_Surface& surface, PixelRows rows, PixelRows across) {
-    if (!library_ || gc_ == nullptr || surface.format->BytesPerPixel != 4) return false;
-    XImage* image = create_image_(display_, visual_, depth_, ZPixmap, 0, static_cast<char*>(surface.pixels),
-                                  static_cast<unsigned int>(surface.w), static_cast<unsigned int>(surface.h), 32,
-                                  surface.pitch);
+  bool available() const { return library_ != nullptr && gc_ != nullptr; }
+
+  // Sends the block of pixels (in the window's format, pitch bytes a row)
+  // to the window at x, y and hands it to the server; false when it could
+  // not go this way.
+  bool put(const std::uint32_t* pixels, PixelRect where, int pitch) {
+    if (!available()) return false;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): Xlib only reads the image's pixels
+    char* data = const_cast<char*>(reinterpret_cast<const char*>(pixels));  // NOLINT: bytes of the words
+    XImage* image = create_image_(display_, visual_, depth_, ZPixmap, 0, data, static_cast<unsigned int>(where.width),
+                                  static_cast<unsigned int>(where.height), 32, pitch);
     if (image == nullptr) return false;
     const bool fits = image->bits_per_pixel == 32;
     if (fits) {
-      put_image_(display_, window_, gc_, image, across.first, rows.first, across.first, rows.first,
-                 static_cast<unsigned int>(across.count()), static_cast<unsigned int>(rows.count()));
+      put_image_(display_, window_, gc_, image, 0, 0, where.x, where.y, static_cast<unsigned int>(where.width),
+                 static_cast<unsigned int>(where.height));
       flush_(display_);
     }
-    image->data = nullptr;  // the surface's, not the image's
+    image->data = nullptr;  // the caller's, not the image's
     image->f.destroy_image(image);
     return fits;
   }
@@ -235,6 +239,15 @@ struct WindowHost::Window {
   bool have_picture = false;
   bool must_draw = true;
   BlinkPhases drawn_phases{};
+  // With the blink's rectangle sent by blink_rows: that rectangle as shown
+  // in each phase met, for this picture at this size, so that a phase met
+  // again is only sent.
+  struct ShownPhase {
+    BlinkPhases phases;
+    std::vector<std::uint32_t> pixels;
+  };
+  std::vector<ShownPhase> shown_phases;
+  PixelRect blink_rect;
   TextModeFrame frame;               // the picture as last drawn, 720 x 400
   std::vector<std::uint8_t> scaled;  // that in the letterbox, at its size
   std::vector<std::uint32_t> argb;   // the whole window, black around the letterbox
@@ -320,6 +333,8 @@ struct WindowHost::Window {
     PixelRows rows{0, height - 1};
     PixelRows across{0, width - 1};
     const bool whole = must_draw || width != drawn_width || height != drawn_height;
+    if (whole) shown_phases.clear();
+    if (!whole && send_shown(phases)) return;
     if (whole) {
       render_text_mode(picture, font, phases, frame);
       scaled = scale_nearest(frame, kFrameWidth, kFrameHeight, rect.width, rect.height);
@@ -363,9 +378,39 @@ struct WindowHost::Window {
                          surface.w * static_cast<int>(sizeof(std::uint32_t)), surface.format->format, target,
                          surface.pitch);
     }
-    if (!whole && blink_rows.put(surface, rows, across)) return;
+    if (!whole && blink_rows.available()) {
+      keep_shown(surface, PixelRect{across.first, rows.first, across.count(), rows.count()});
+      if (send_shown(drawn_phases)) return;
+    }
     const SDL_Rect shown{across.first, rows.first, across.count(), rows.count()};
     sdl.update_window_surface_rects(window, &shown, 1);
+  }
+
+  // The blink's rectangle of the surface, as now drawn in drawn_phases.
+  void keep_shown(const SDL_Surface& surface, PixelRect rect) {
+    blink_rect = rect;
+    ShownPhase kept{drawn_phases, {}};
+    kept.pixels.reserve(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(  // NOLINT: the surface's rows of 32-bit pixels
+                            static_cast<const std::uint8_t*>(surface.pixels) +
+                            static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.pitch)) +
+                        rect.x;
+      kept.pixels.insert(kept.pixels.end(), row, row + rect.width);
+    }
+    shown_phases.push_back(std::move(kept));
+  }
+
+  // Sends the blink's rectangle as shown in these phases, if it was kept.
+  bool send_shown(BlinkPhases phases) {
+    for (const ShownPhase& kept : shown_phases) {
+      if (!(kept.phases == phases)) continue;
+      if (!blink_rows.put(kept.pixels.data(), blink_rect, blink_rect.width * static_cast<int>(sizeof(std::uint32_t))))
+        return false;
+      drawn_phases = phases;
+      return true;
+    }
+    return false;
   }
 
   // The letterbox's rows and columns given (of its own), from the scaled
