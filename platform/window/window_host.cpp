@@ -5,8 +5,8 @@
 // The window draws only when what it shows changes (a new picture, a blink
 // phase, a resize or an exposure) and otherwise sleeps in SDL's event wait
 // until a key, a window event, a signal, the next blink phase or the
-// program's deadline. A blink phase's rows go to the X server over SDL's own
-// connection without waiting for its answer (see BlinkRows).
+// program's deadline. A blink phase's rectangle goes to the X server over
+// SDL's own connection without waiting for its answer (see BlinkSender).
 #include "platform/window/window_host.h"
 
 #include <SDL2/SDL.h>
@@ -100,15 +100,15 @@ struct SdlApi {
   }
 };
 
-// The rows of a blink phase, sent to the X server over the connection SDL
-// opened, from the window's own pixels. SDL's own update waits for the
-// server's answer after every image (a round trip, and so a second wake-up
-// at each of the blink's 4.4 changes a second); these go without waiting,
-// as the image is copied into the request when it is made and the server
-// answers nothing. libX11 is the one SDL already has loaded; with another
-// video driver (Wayland), or pixels the server would not take as they are,
-// the window draws through SDL's update alone.
-class BlinkRows {
+// The rectangle a blink phase changes, sent to the X server over the
+// connection SDL opened, in the window's own pixel format. SDL's own update
+// waits for the server's answer after every image (a round trip, and so a
+// second wake-up at each of the blink's 4.4 changes a second); these go
+// without waiting, as the image is copied into the request when it is made
+// and the server answers nothing. libX11 is the one SDL already has loaded;
+// with another video driver (Wayland), or pixels the server would not take
+// as they are, the window draws through SDL's update alone.
+class BlinkSender {
  public:
   // Takes the window's X connection if it has one; false when it has none.
   bool open(const SdlApi& sdl, SDL_Window* window, const SDL_Surface& surface) {
@@ -230,7 +230,7 @@ struct WindowHost::Window {
   SdlApi sdl;
   bool sdl_started = false;
   SDL_Window* window = nullptr;
-  BlinkRows blink_rows;
+  BlinkSender blink_sender;
   std::uint32_t signal_event = 0;
   TextModeFont font;
   std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
@@ -239,7 +239,7 @@ struct WindowHost::Window {
   bool have_picture = false;
   bool must_draw = true;
   BlinkPhases drawn_phases{};
-  // With the blink's rectangle sent by blink_rows: that rectangle as shown
+  // With the blink's rectangle sent by blink_sender: that rectangle as shown
   // in each phase met, for this picture at this size, so that a phase met
   // again is only sent.
   struct ShownPhase {
@@ -283,7 +283,7 @@ struct WindowHost::Window {
     sdl.set_window_minimum_size(window, 320, 240);
     const SDL_Surface* surface = sdl.get_window_surface(window);
     if (surface == nullptr) return sdl_error("the window cannot be drawn in");
-    blink_rows.open(sdl, window, *surface);
+    blink_sender.open(sdl, window, *surface);
     signal_event = sdl.register_events(1);
     if (signal_event == static_cast<std::uint32_t>(-1)) return sdl_error("the window's events");
     sdl.start_text_input();
@@ -310,7 +310,7 @@ struct WindowHost::Window {
       pthread_kill(signal_taker.native_handle(), SIGUSR2);
       signal_taker.join();
     }
-    blink_rows.close();
+    blink_sender.close();
     if (window != nullptr) sdl.destroy_window(window);  // and its surface
     window = nullptr;
     if (sdl_started) sdl.quit();
@@ -378,7 +378,7 @@ struct WindowHost::Window {
                          surface.w * static_cast<int>(sizeof(std::uint32_t)), surface.format->format, target,
                          surface.pitch);
     }
-    if (!whole && blink_rows.available()) {
+    if (!whole && blink_sender.available()) {
       keep_shown(surface, PixelRect{across.first, rows.first, across.count(), rows.count()});
       if (send_shown(drawn_phases)) return;
     }
@@ -405,7 +405,7 @@ struct WindowHost::Window {
   bool send_shown(BlinkPhases phases) {
     for (const ShownPhase& kept : shown_phases) {
       if (!(kept.phases == phases)) continue;
-      if (!blink_rows.put(kept.pixels.data(), blink_rect, blink_rect.width * static_cast<int>(sizeof(std::uint32_t))))
+      if (!blink_sender.put(kept.pixels.data(), blink_rect, blink_rect.width * static_cast<int>(sizeof(std::uint32_t))))
         return false;
       drawn_phases = phases;
       return true;
