@@ -58,20 +58,24 @@ PixelRows scaled_rows(PixelRows picture_rows, int picture_height, int height) {
 }
 
 void scale_nearest_rows(const std::vector<std::uint8_t>& picture, int picture_width, int picture_height, int width,
-                        int height, PixelRows rows, std::vector<std::uint8_t>& out) {
+                        int height, PixelRows rows, std::vector<std::uint8_t>& out, PixelRows across) {
   if (width <= 0 || height <= 0 || picture_width <= 0 || picture_height <= 0) return;
   if (picture.size() < static_cast<std::size_t>(picture_width) * static_cast<std::size_t>(picture_height)) return;
   if (out.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return;
-  std::vector<int> source_x(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x)
-    source_x[static_cast<std::size_t>(x)] = static_cast<int>((2LL * x + 1) * picture_width / (2LL * width));
+  const int left = std::max(across.first, 0);
+  const int right = std::min(across.last, width - 1);
+  if (right < left) return;
+  std::vector<int> source_x(static_cast<std::size_t>(right - left + 1));
+  for (int x = left; x <= right; ++x)
+    source_x[static_cast<std::size_t>(x - left)] = static_cast<int>((2LL * x + 1) * picture_width / (2LL * width));
   const int first = std::max(rows.first, 0);
   const int last = std::min(rows.last, height - 1);
   for (int y = first; y <= last; ++y) {
     const std::uint8_t* row = picture.data() + static_cast<std::size_t>(source_row(y, picture_height, height)) *
                                                    static_cast<std::size_t>(picture_width);
-    std::uint8_t* to = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    for (int x = 0; x < width; ++x) to[x] = row[source_x[static_cast<std::size_t>(x)]];
+    std::uint8_t* to = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(left);
+    for (const int x : source_x) *to++ = row[x];
   }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/window/pixel_rows.h"
@@ -35,8 +36,10 @@ std::vector<std::uint8_t> scale_nearest(const std::vector<std::uint8_t>& picture
 // picture's rows given (of picture_height).
 PixelRows scaled_rows(PixelRows picture_rows, int picture_height, int height);
 // Those rows only, scaled into out (width x height, as scale_nearest makes
-// it); the others are left as they are.
+// it), and of them only the columns across (all by default); the others are
+// left as they are.
 void scale_nearest_rows(const std::vector<std::uint8_t>& picture, int picture_width, int picture_height, int width,
-                        int height, PixelRows rows, std::vector<std::uint8_t>& out);
+                        int height, PixelRows rows, std::vector<std::uint8_t>& out,
+                        PixelRows across = PixelRows{0, std::numeric_limits<int>::max()});
 
 }  // namespace orthix

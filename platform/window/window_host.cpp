@@ -5,8 +5,8 @@
 // The window draws only when what it shows changes (a new picture, a blink
 // phase, a resize or an exposure) and otherwise sleeps in SDL's event wait
 // until a key, a window event, a signal, the next blink phase or the
-// program's deadline. A blink phase's rows go to the X server over SDL's own
-// connection without waiting for its answer (see BlinkRows).
+// program's deadline. A blink phase's rectangle goes to the X server over
+// SDL's own connection without waiting for its answer (see BlinkSender).
 #include "platform/window/window_host.h"
 
 #include <SDL2/SDL.h>
@@ -100,15 +100,15 @@ struct SdlApi {
   }
 };
 
-// The rows of a blink phase, sent to the X server over the connection SDL
-// opened, from the window's own pixels. SDL's own update waits for the
-// server's answer after every image (a round trip, and so a second wake-up
-// at each of the blink's 4.4 changes a second); these go without waiting,
-// as the image is copied into the request when it is made and the server
-// answers nothing. libX11 is the one SDL already has loaded; with another
-// video driver (Wayland), or pixels the server would not take as they are,
-// the window draws through SDL's update alone.
-class BlinkRows {
+// The rectangle a blink phase changes, sent to the X server over the
+// connection SDL opened, in the window's own pixel format. SDL's own update
+// waits for the server's answer after every image (a round trip, and so a
+// second wake-up at each of the blink's 4.4 changes a second); these go
+// without waiting, as the image is copied into the request when it is made
+// and the server answers nothing. libX11 is the one SDL already has loaded;
+// with another video driver (Wayland), or pixels the server would not take
+// as they are, the window draws through SDL's update alone.
+class BlinkSender {
  public:
   // Takes the window's X connection if it has one; false when it has none.
   bool open(const SdlApi& sdl, SDL_Window* window, const SDL_Surface& surface) {
@@ -143,21 +143,25 @@ class BlinkRows {
     library_.reset();
   }
 
-  // Sends the surface's rectangle of the rows and columns given and hands
-  // it to the server; false when it could not go this way.
-  bool put(const SDL_Surface& surface, PixelRows rows, PixelRows across) {
-    if (!library_ || gc_ == nullptr || surface.format->BytesPerPixel != 4) return false;
-    XImage* image = create_image_(display_, visual_, depth_, ZPixmap, 0, static_cast<char*>(surface.pixels),
-                                  static_cast<unsigned int>(surface.w), static_cast<unsigned int>(surface.h), 32,
-                                  surface.pitch);
+  bool available() const { return library_ != nullptr && gc_ != nullptr; }
+
+  // Sends the block of pixels (in the window's format, pitch bytes a row)
+  // to the window at x, y and hands it to the server; false when it could
+  // not go this way.
+  bool put(const std::uint32_t* pixels, PixelRect where, int pitch) {
+    if (!available()) return false;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): Xlib only reads the image's pixels
+    char* data = const_cast<char*>(reinterpret_cast<const char*>(pixels));  // NOLINT: bytes of the words
+    XImage* image = create_image_(display_, visual_, depth_, ZPixmap, 0, data, static_cast<unsigned int>(where.width),
+                                  static_cast<unsigned int>(where.height), 32, pitch);
     if (image == nullptr) return false;
     const bool fits = image->bits_per_pixel == 32;
     if (fits) {
-      put_image_(display_, window_, gc_, image, across.first, rows.first, across.first, rows.first,
-                 static_cast<unsigned int>(across.count()), static_cast<unsigned int>(rows.count()));
+      put_image_(display_, window_, gc_, image, 0, 0, where.x, where.y, static_cast<unsigned int>(where.width),
+                 static_cast<unsigned int>(where.height));
       flush_(display_);
     }
-    image->data = nullptr;  // the surface's, not the image's
+    image->data = nullptr;  // the caller's, not the image's
     image->f.destroy_image(image);
     return fits;
   }
@@ -226,7 +230,7 @@ struct WindowHost::Window {
   SdlApi sdl;
   bool sdl_started = false;
   SDL_Window* window = nullptr;
-  BlinkRows blink_rows;
+  BlinkSender blink_sender;
   std::uint32_t signal_event = 0;
   TextModeFont font;
   std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
@@ -235,6 +239,15 @@ struct WindowHost::Window {
   bool have_picture = false;
   bool must_draw = true;
   BlinkPhases drawn_phases{};
+  // With the blink's rectangle sent by blink_sender: that rectangle as shown
+  // in each phase met, for this picture at this size, so that a phase met
+  // again is only sent.
+  struct ShownPhase {
+    BlinkPhases phases;
+    std::vector<std::uint32_t> pixels;
+  };
+  std::vector<ShownPhase> shown_phases;
+  PixelRect blink_rect;
   TextModeFrame frame;               // the picture as last drawn, 720 x 400
   std::vector<std::uint8_t> scaled;  // that in the letterbox, at its size
   std::vector<std::uint32_t> argb;   // the whole window, black around the letterbox
@@ -270,7 +283,7 @@ struct WindowHost::Window {
     sdl.set_window_minimum_size(window, 320, 240);
     const SDL_Surface* surface = sdl.get_window_surface(window);
     if (surface == nullptr) return sdl_error("the window cannot be drawn in");
-    blink_rows.open(sdl, window, *surface);
+    blink_sender.open(sdl, window, *surface);
     signal_event = sdl.register_events(1);
     if (signal_event == static_cast<std::uint32_t>(-1)) return sdl_error("the window's events");
     sdl.start_text_input();
@@ -297,7 +310,7 @@ struct WindowHost::Window {
       pthread_kill(signal_taker.native_handle(), SIGUSR2);
       signal_taker.join();
     }
-    blink_rows.close();
+    blink_sender.close();
     if (window != nullptr) sdl.destroy_window(window);  // and its surface
     window = nullptr;
     if (sdl_started) sdl.quit();
@@ -320,6 +333,8 @@ struct WindowHost::Window {
     PixelRows rows{0, height - 1};
     PixelRows across{0, width - 1};
     const bool whole = must_draw || width != drawn_width || height != drawn_height;
+    if (whole) shown_phases.clear();
+    if (!whole && send_shown(phases)) return;
     if (whole) {
       render_text_mode(picture, font, phases, frame);
       scaled = scale_nearest(frame, kFrameWidth, kFrameHeight, rect.width, rect.height);
@@ -328,7 +343,7 @@ struct WindowHost::Window {
     } else {
       const PixelRows changed = scaled_rows(redraw_blinking(picture, font, phases, frame), kFrameHeight, rect.height);
       const PixelRows columns = scaled_rows(blinking_columns(picture), kFrameWidth, rect.width);
-      scale_nearest_rows(frame, kFrameWidth, kFrameHeight, rect.width, rect.height, changed, scaled);
+      scale_nearest_rows(frame, kFrameWidth, kFrameHeight, rect.width, rect.height, changed, scaled, columns);
       colour_rows(rect, changed, columns, width);
       rows = PixelRows{rect.y + changed.first, rect.y + changed.last};
       across = PixelRows{rect.x + columns.first, rect.x + columns.last};
@@ -363,9 +378,39 @@ struct WindowHost::Window {
                          surface.w * static_cast<int>(sizeof(std::uint32_t)), surface.format->format, target,
                          surface.pitch);
     }
-    if (!whole && blink_rows.put(surface, rows, across)) return;
+    if (!whole && blink_sender.available()) {
+      keep_shown(surface, PixelRect{across.first, rows.first, across.count(), rows.count()});
+      if (send_shown(drawn_phases)) return;
+    }
     const SDL_Rect shown{across.first, rows.first, across.count(), rows.count()};
     sdl.update_window_surface_rects(window, &shown, 1);
+  }
+
+  // The blink's rectangle of the surface, as now drawn in drawn_phases.
+  void keep_shown(const SDL_Surface& surface, PixelRect rect) {
+    blink_rect = rect;
+    ShownPhase kept{drawn_phases, {}};
+    kept.pixels.reserve(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(  // NOLINT: the surface's rows of 32-bit pixels
+                            static_cast<const std::uint8_t*>(surface.pixels) +
+                            static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.pitch)) +
+                        rect.x;
+      kept.pixels.insert(kept.pixels.end(), row, row + rect.width);
+    }
+    shown_phases.push_back(std::move(kept));
+  }
+
+  // Sends the blink's rectangle as shown in these phases, if it was kept.
+  bool send_shown(BlinkPhases phases) {
+    for (const ShownPhase& kept : shown_phases) {
+      if (!(kept.phases == phases)) continue;
+      if (!blink_sender.put(kept.pixels.data(), blink_rect, blink_rect.width * static_cast<int>(sizeof(std::uint32_t))))
+        return false;
+      drawn_phases = phases;
+      return true;
+    }
+    return false;
   }
 
   // The letterbox's rows and columns given (of its own), from the scaled

@@ -257,6 +257,28 @@ TEST(Letterbox, SomeRowsScaledAloneAreThoseOfTheWholePicture) {
   EXPECT_TRUE(scaled_rows(PixelRows{}, 400, 540).empty());
 }
 
+// A rectangle scaled alone is that rectangle of the whole scaling, and the
+// columns beside it are left as they are.
+TEST(Letterbox, SomeColumnsOfSomeRowsScaledAloneAreThoseOfTheWholePicture) {
+  std::vector<std::uint8_t> picture(720 * 400);
+  for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>((i * 5 + i / 720) % 16);
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{720, 540}, {1440, 1080}, {500, 375}}) {
+    const std::vector<std::uint8_t> whole = scale_nearest(picture, 720, 400, width, height);
+    const PixelRows rows = scaled_rows(PixelRows{64, 79}, 400, height);
+    const PixelRows across = scaled_rows(PixelRows{27, 629}, 720, width);
+    ASSERT_FALSE(across.empty());
+    std::vector<std::uint8_t> some(whole.size(), 99);
+    scale_nearest_rows(picture, 720, 400, width, height, rows, some, across);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const auto at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+        const bool inside = y >= rows.first && y <= rows.last && x >= across.first && x <= across.last;
+        ASSERT_EQ(some[at], inside ? whole[at] : 99) << width << " x " << height << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(Letterbox, TheLargestCentredFourToThreeRectangle) {
   const struct {
     int width, height;
