@@ -6,8 +6,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
 
 #include "console/cp437_table.h"
+#include "console/utf8.h"
 #include "platform/window/compressed_file.h"
 
 namespace orthix {
@@ -60,6 +65,56 @@ std::variant<TextModeFont, std::string> make_text_mode_font(const PsfFont& vga,
     }
   }
   return font;
+}
+
+namespace {
+
+// The scalars of one character beyond the code page: its letter, then marks.
+std::vector<char32_t> scalars_of(TextUnit unit) {
+  std::vector<char32_t> scalars;
+  const std::string text = beyond_text(unit);
+  for (std::string_view rest = text; !rest.empty();) {
+    const Utf8Sequence s = decode_utf8(rest);
+    if (s.status != Utf8Sequence::Status::complete) break;
+    scalars.push_back(s.character);
+    rest.remove_prefix(s.length);
+  }
+  return scalars;
+}
+
+}  // namespace
+
+namespace {
+
+// One character's glyph: its letter and marks laid over each other, from
+// the code page's own glyphs or Unifont's; '?' when either lacks a part.
+NarrowGlyph laid_over(const TextModeFont& font, const std::map<char32_t, NarrowGlyph>& unifont, TextUnit unit) {
+  NarrowGlyph glyph{};
+  for (const char32_t c : scalars_of(unit)) {
+    const std::optional<std::uint8_t> code = cp437_exact_code(c);
+    const auto found = unifont.find(c);
+    if (!code && found == unifont.end()) return font.glyphs['?'];
+    const NarrowGlyph& part = code ? font.glyphs[*code] : found->second;
+    for (std::size_t y = 0; y < glyph.size(); ++y) glyph[y] = static_cast<std::uint8_t>(glyph[y] | part[y]);
+  }
+  return glyph;
+}
+
+}  // namespace
+
+void add_beyond_glyphs(TextModeFont& font, const Picture& picture, const std::string& unifont_path) {
+  std::set<TextUnit> units;
+  for (const Cell& cell : picture.cells)
+    if (cell.beyond != 0 && !font.beyond.contains(cell.beyond)) units.insert(cell.beyond);
+  if (units.empty()) return;
+  std::set<char32_t> wanted;
+  for (const TextUnit unit : units)
+    for (const char32_t c : scalars_of(unit))
+      if (!cp437_exact_code(c)) wanted.insert(c);
+  std::map<char32_t, NarrowGlyph> unifont;
+  if (auto hex = read_maybe_gzipped(unifont_path, kMostUnifontBytes); std::holds_alternative<std::string>(hex))
+    unifont = read_unifont_glyphs(std::get<std::string>(hex), wanted);
+  for (const TextUnit unit : units) font.beyond[unit] = laid_over(font, unifont, unit);
 }
 
 std::variant<TextModeFont, std::string> load_text_mode_font(const std::string& vga_path,

@@ -12,6 +12,8 @@
 #include <string>
 #include <variant>
 
+#include "console/picture.h"
+#include "console/text_units.h"
 #include "platform/window/psf_font.h"
 #include "platform/window/unifont_hex.h"
 
@@ -22,6 +24,10 @@ inline constexpr int kGlyphHeight = 16;
 
 struct TextModeFont {
   std::array<NarrowGlyph, 256> glyphs{};
+  // Characters beyond the code page (text_units.h) drawn so far: a letter
+  // from Unifont (or the code page's own) with its marks laid over it; '?'
+  // for one neither font has.
+  std::map<TextUnit, NarrowGlyph> beyond{};
 };
 
 // Where Debian puts the two fonts (console-setup-linux and unifont).
@@ -36,6 +42,10 @@ std::set<char32_t> characters_missing(const PsfFont& vga);
 // line naming a character neither has.
 std::variant<TextModeFont, std::string> make_text_mode_font(const PsfFont& vga,
                                                             const std::map<char32_t, NarrowGlyph>& fallback);
+
+// The glyphs of the picture's characters beyond the code page that the font
+// has not drawn yet, made from Unifont (read only when there is one).
+void add_beyond_glyphs(TextModeFont& font, const Picture& picture, const std::string& unifont_path = kUnifontPath);
 
 // Both fonts read from their files (Unifont only when the console font
 // lacks a character); one line saying what is missing or damaged.

@@ -74,7 +74,8 @@ void draw_cell(const Picture& picture, const TextModeFont& font, BlinkPhases pha
   const auto bg = static_cast<std::uint8_t>(cell.background());
   const bool shown = !cell.blink() || phases.characters_on;
   const bool joins = cell.code >= 192 && cell.code <= 223;
-  const NarrowGlyph& glyph = font.glyphs[cell.code];
+  const auto beyond = cell.beyond != 0 ? font.beyond.find(cell.beyond) : font.beyond.end();
+  const NarrowGlyph& glyph = beyond != font.beyond.end() ? beyond->second : font.glyphs[cell.code];
   const bool cursor_here = phases.cursor_on && picture.cursor_visible && row == picture.cursor_row &&
                            column == picture.cursor_column;
   const auto [cursor_first, cursor_last] = cursor_rows(picture);

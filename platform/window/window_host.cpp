@@ -25,6 +25,7 @@
 
 #include "console/cp437_table.h"
 #include "console/program_exit.h"
+#include "console/text_units.h"
 #include "console/utf8.h"
 #include "platform/shared_library.h"
 #include "platform/window/letterbox.h"
@@ -336,6 +337,7 @@ struct WindowHost::Window {
     if (whole) shown_phases.clear();
     if (!whole && send_shown(phases)) return;
     if (whole) {
+      add_beyond_glyphs(font, picture);
       render_text_mode(picture, font, phases, frame);
       scaled = scale_nearest(frame, kFrameWidth, kFrameHeight, rect.width, rect.height);
       argb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kPcArgb[0]);
@@ -440,8 +442,12 @@ struct WindowHost::Window {
       if (s.status != Utf8Sequence::Status::complete) continue;
       if (s.character >= 0x20 && s.character < 0x7F) {
         keys.push_back(KeyPress::character(static_cast<std::uint8_t>(s.character)));
-      } else if (const std::optional<std::uint8_t> code = cp437_code_for(s.character)) {
+      } else if (const std::optional<std::uint8_t> code = cp437_exact_code(s.character)) {
         keys.push_back(KeyPress::character(*code));
+      } else if (s.character >= 0xA0) {
+        // Beyond the code page: the character itself.
+        if (const TextUnit unit = beyond_unit(encode_utf8(s.character)); unit != 0)
+          keys.push_back(KeyPress::beyond_character(unit));
       }
     }
   }

@@ -4,6 +4,7 @@
 // cannot be asked left out; and, with nothing due, why, in one line, for each
 // reason there can be.
 #include "app/review_as_own_list.h"
+#include "console/cp437_text.h"
 #include "platform/unicode/utf8proc_unicode.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,19 @@ TEST(ReviewList, AWordThatCannotBeAskedIsLeftOutAndSaid) {
   const auto none = review_as_own_list({"two\"words"}, utf8proc_unicode());
   ASSERT_TRUE(std::holds_alternative<std::string>(none));
   EXPECT_TRUE(std::get<std::string>(none).starts_with("the history holds no word to review that can be asked: "));
+}
+
+TEST(ReviewList, KeptWordsOfEveryAlphabetAreAskedAgainAsWritten) {
+  const std::vector<std::string> kept = {"\u0142\u00F3d\u017A", "\u03C3\u03BF\u03C6\u03AF\u03B1",
+                                         "\u0451\u043B\u043A\u0430", "\u05E9\u05DC\u05D5\u05DD"};
+  std::vector<std::string> left_out;
+  const auto list = review_as_own_list(kept, utf8proc_unicode(), &left_out);
+  ASSERT_TRUE(std::holds_alternative<std::optional<OwnWordList>>(list));
+  const auto& due = std::get<std::optional<OwnWordList>>(list);
+  ASSERT_TRUE(due.has_value());
+  ASSERT_EQ(due->words.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(cp437_to_utf8(due->words[i]), kept[i]);
+  EXPECT_EQ(left_out, std::vector<std::string>{"\"\u05E9\" is written right to left, which the drill cannot show"});
 }
 
 }  // namespace

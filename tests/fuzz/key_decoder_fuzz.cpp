@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp437_table.h"
+#include "console/text_units.h"
+#include "console/utf8.h"
 #include "platform/terminal/model/key_decoder.h"
 
 using orthix::DecodedKey;
@@ -39,6 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (k.length == 0 || k.length > bytes.size()) std::abort();
     if (k.status == DecodedKey::Status::complete && !k.key.is_character() && k.key.scan == 0) std::abort();
+    // A character beyond the code page is handed on as itself: one UTF-8
+    // character (or, in a one-byte set, the set's character), with the
+    // stand-in code.
+    if (k.status == DecodedKey::Status::complete && k.key.beyond != 0) {
+      const std::string text = orthix::beyond_text(k.key.beyond);
+      const orthix::Utf8Sequence s = orthix::decode_utf8(text);
+      if (s.status != orthix::Utf8Sequence::Status::complete || s.length != text.size()) std::abort();
+      if (k.key.code != orthix::kBeyondStandIn || orthix::cp437_exact_code(s.character)) std::abort();
+    }
     bytes.remove_prefix(k.length);
   }
 

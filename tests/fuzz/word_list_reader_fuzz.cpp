@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The word file reader on any bytes, with any file name: it never crashes,
-// what it accepts keeps its promises (1 to 13 code-page-437 characters of the
-// allowed kinds, no blank at either end, never two in a row, at most 10,000
-// entries; a sentence for each, UTF-8 of at most 200 characters without a
-// control character or a blank at either end), and a refusal, the file's name in it, is one line that no
-// terminal acts on. The bytes before the first NUL are the file's name (a
+// what it accepts keeps its promises (1 to 13 characters of the allowed
+// kinds, no blank at either end, never two in a row, at most 10,000 entries;
+// a character beyond the code page a composed letter of an alphabet with its
+// marks, its folding folded again the same; a sentence for each, UTF-8 of at
+// most 200 characters without a control character or a blank at either end),
+// and a refusal, the file's name in it, is one line that no terminal acts on.
+// The bytes before the first NUL are the file's name (a
 // name holds no NUL); without one the name is "words.txt".
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +18,10 @@
 #include <vector>
 
 #include "app/word_file.h"
+#include "console/cp437_table.h"
+#include "console/cp437_text.h"
 #include "console/shown_text.h"
+#include "console/text_units.h"
 #include "console/utf8.h"
 #include "platform/unicode/utf8proc_unicode.h"
 #include "record/word_list_reader.h"
@@ -29,6 +34,31 @@ bool allowed(unsigned char c) {
 }
 
 bool is_letter(unsigned char c) { return allowed(c) && c != '\'' && c != '-' && c != ' '; }
+
+// A character of an accepted entry: the code page's allowed kinds (its
+// Greek letters too, beside other alphabets' letters), or beyond it a
+// composed letter with its marks that folds to itself when folded again.
+bool good_unit(const orthix::UnicodeRules& rules, char16_t unit, bool& letter) {
+  if (!orthix::is_beyond(unit)) {
+    const auto c = static_cast<unsigned char>(unit);
+    const bool greek = c >= 224 && rules.kind(orthix::cp437_glyph(c)) == orthix::CharacterKind::letter;
+    letter = letter || is_letter(c) || greek;
+    return allowed(c) || greek;
+  }
+  const std::string text = orthix::beyond_text(unit);
+  if (text.empty() || rules.composed(text) != text || rules.characters(text).size() != 1) return false;
+  if (rules.folded(rules.folded(text)) != rules.folded(text)) return false;
+  std::string_view rest = text;
+  for (bool first = true; !rest.empty(); first = false) {
+    const orthix::Utf8Sequence s = orthix::decode_utf8(rest);
+    if (s.status != orthix::Utf8Sequence::Status::complete) return false;
+    const orthix::CharacterKind kind = s.character < 0x80 ? orthix::CharacterKind::letter : rules.kind(s.character);
+    if (kind != (first ? orthix::CharacterKind::letter : orthix::CharacterKind::mark)) return false;
+    rest.remove_prefix(s.length);
+  }
+  letter = true;
+  return true;
+}
 
 // UTF-8 throughout, without a character a terminal acts on; its length in
 // characters.
@@ -76,15 +106,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (words->empty() || words->size() > orthix::kMostEntries) std::abort();
     if (sentences.size() != words->size()) std::abort();
     for (const std::string& sentence : sentences) check_sentence(sentence);
+    const orthix::UnicodeRules* rules = orthix::utf8proc_unicode().rules();
+    if (rules == nullptr) std::abort();
     for (const std::string& w : *words) {
-      if (w.empty() || w.size() > orthix::kLongestEntry || w.front() == ' ' || w.back() == ' ') std::abort();
-      if (w.find("  ") != std::string::npos) std::abort();
+      const std::u16string units = orthix::text_units(w);
+      if (units.empty() || units.size() > orthix::kLongestEntry || units.front() == u' ' || units.back() == u' ')
+        std::abort();
+      if (units.find(u"  ") != std::u16string::npos) std::abort();
       bool letter = false;
-      for (const char c : w) {
-        if (!allowed(static_cast<unsigned char>(c))) std::abort();
-        letter = letter || is_letter(static_cast<unsigned char>(c));
-      }
+      for (const char16_t unit : units)
+        if (!good_unit(*rules, unit, letter)) std::abort();
       if (!letter) std::abort();
+      // The kept text is the composed UTF-8 of what was read.
+      const std::string written = orthix::cp437_to_utf8(w);
+      if (rules->composed(written) != written) std::abort();
     }
     return 0;
   }

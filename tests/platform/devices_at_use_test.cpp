@@ -88,6 +88,7 @@ TEST(DevicesAtUse, NeitherLibraryIsMappedAtTheMainMenuAndLibasoundIsAfterATone) 
   EXPECT_EQ(at_menu.find("libasound"), std::string::npos);
   EXPECT_EQ(at_menu.find("libcups"), std::string::npos);
   EXPECT_EQ(at_menu.find("libSDL2"), std::string::npos) << "a terminal run never loads the window's library";
+  EXPECT_EQ(at_menu.find("libutf8proc"), std::string::npos) << "the built-in words never need the Unicode rules";
   t.send("2\r");
   ASSERT_TRUE(t.wait_for([&] { return t.shows("Sound ON (default)"); }, 10));
   t.send("\r");
@@ -96,6 +97,7 @@ TEST(DevicesAtUse, NeitherLibraryIsMappedAtTheMainMenuAndLibasoundIsAfterATone) 
   EXPECT_NE(after_tone.find("libasound.so.2"), std::string::npos);
   EXPECT_EQ(after_tone.find("libcups"), std::string::npos);
   EXPECT_EQ(after_tone.find("libSDL2"), std::string::npos);
+  EXPECT_EQ(after_tone.find("libutf8proc"), std::string::npos);
   t.signal(SIGTERM);
   EXPECT_EQ(t.wait_exit(10), 128 + SIGTERM);
 }

@@ -10,6 +10,8 @@
 #include <variant>
 
 #include "console/host.h"
+#include "console/text_units.h"
+#include "platform/window/compressed_file.h"
 #include "platform/window/letterbox.h"
 #include "platform/window/psf_font.h"
 #include "platform/window/text_mode_font.h"
@@ -115,6 +117,45 @@ TEST(TextModeFont, DebiansFontsGiveEveryCodeOfThePage) {
   auto missing = load_text_mode_font("/nonexistent/font.psf.gz");
   ASSERT_TRUE(std::holds_alternative<std::string>(missing));
   EXPECT_EQ(std::get<std::string>(missing), "/nonexistent/font.psf.gz: No such file or directory");
+}
+
+TEST(TextModeFont, ALetterBeyondTheCodePageIsDrawnFromUnifontWithItsMarks) {
+  auto loaded = load_text_mode_font();
+  ASSERT_TRUE(std::holds_alternative<TextModeFont>(loaded)) << std::get<std::string>(loaded);
+  TextModeFont font = std::get<TextModeFont>(loaded);
+  auto hex = read_maybe_gzipped(kUnifontPath, 64 << 20);
+  ASSERT_TRUE(std::holds_alternative<std::string>(hex));
+  const auto unifont = read_unifont_glyphs(std::get<std::string>(hex), {U'\u0142', U'\u0301', U'\u0436'});
+  ASSERT_EQ(unifont.size(), 3u);
+
+  const TextUnit l_stroke = beyond_unit("\u0142");
+  const TextUnit zhe = beyond_unit("\u0436");
+  const TextUnit x_acute = beyond_unit("x\u0301");  // no one letter for it
+  const TextUnit wide = beyond_unit("\u6F22");      // Unifont's glyph is 16 wide
+  Picture p;
+  const TextUnit units[] = {l_stroke, zhe, x_acute, wide};
+  for (int i = 0; i < 4; ++i) {
+    Cell c = Cell::make(kBeyondStandIn, 15, 1, false);
+    c.beyond = units[i];
+    p.cell(1, i + 1) = c;
+  }
+  add_beyond_glyphs(font, p);
+  EXPECT_EQ(font.beyond.at(l_stroke), unifont.at(U'\u0142'));
+  EXPECT_EQ(font.beyond.at(zhe), unifont.at(U'\u0436'));
+  NarrowGlyph laid{};
+  for (std::size_t y = 0; y < laid.size(); ++y)
+    laid[y] = static_cast<std::uint8_t>(font.glyphs['x'][y] | unifont.at(U'\u0301')[y]);
+  EXPECT_EQ(font.beyond.at(x_acute), laid);
+  EXPECT_EQ(font.beyond.at(wide), font.glyphs['?']);
+
+  // The frame draws the letter's pixels in the cell, not the stand-in's.
+  TextModeFrame frame;
+  render_text_mode(p, font, BlinkPhases{}, frame);
+  for (int y = 0; y < kGlyphHeight; ++y)
+    for (int x = 0; x < kGlyphWidth; ++x) {
+      const bool set = (unifont.at(U'\u0142')[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
+      EXPECT_EQ(frame[static_cast<std::size_t>(y * kFrameWidth + x)], set ? 15 : 1) << x << "," << y;
+    }
 }
 
 // A font whose every glyph is one column: the leftmost (bits) or the eighth.
