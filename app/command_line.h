@@ -18,7 +18,7 @@
 namespace orthix {
 
 struct CommandLine {
-  enum class Action { run, help, version, print_words, history, voices, learners, lists };
+  enum class Action { run, help, version, print_words, history, voices, learners, lists, check };
   Action action = Action::run;
   std::optional<std::string> words_file;  // --words FILE
   bool csv = false;                       // --history --csv: every answer as CSV
@@ -33,6 +33,7 @@ struct CommandLine {
   bool capitals = false;                  // --capitals: an own list's capitals count
   std::optional<int> rate{};              // --rate WPM: eSpeak NG's words a minute, 80 to 450
   std::optional<std::string> language{};  // --language CODE: the list's words in this language
+  std::optional<std::string> check_file{};  // --check FILE: whether the list can be used, without the drill
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 

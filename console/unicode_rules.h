@@ -26,6 +26,15 @@ enum class CharacterKind {
   other,          // a digit, punctuation, symbol or blank
 };
 
+// What a code point is to the mending of pasted text: the characters word
+// processors put in where a plain one was meant.
+enum class PastedKind {
+  blank,      // a space of any width (no-break, thin, em ...): a blank was meant
+  invisible,  // a format character (zero-width space, soft hyphen ...): nothing was meant
+  dash,       // a dash (en dash, non-breaking hyphen ...): between letters, a hyphen was meant
+  other,
+};
+
 class UnicodeRules {
  public:
   // The text (valid UTF-8) in its composed form: a letter and its combining
@@ -37,9 +46,21 @@ class UnicodeRules {
   virtual CharacterKind kind(char32_t c) const = 0;
   // The text (valid UTF-8) cut into the characters the learner sees.
   virtual std::vector<std::string> characters(std::string_view utf8) const = 0;
+  virtual PastedKind pasted_kind(char32_t c) const = 0;
 
  protected:
   ~UnicodeRules() = default;
+};
+
+// The names Unicode gives characters, for a message that must name one the
+// user cannot see ("NO-BREAK SPACE").
+class CharacterNames {
+ public:
+  // The name, "" for a character without one (a control character).
+  virtual std::string name(char32_t c) const = 0;
+
+ protected:
+  ~CharacterNames() = default;
 };
 
 // Where the rules come from: loaded at the first call, nullptr when they
@@ -47,6 +68,8 @@ class UnicodeRules {
 class UnicodeSource {
  public:
   virtual const UnicodeRules* rules() const = 0;
+  // Loaded at the first call too; nullptr when they cannot be had.
+  virtual const CharacterNames* names() const { return nullptr; }
 
  protected:
   ~UnicodeSource() = default;
