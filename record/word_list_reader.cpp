@@ -183,7 +183,7 @@ std::optional<std::string> misplaced_part(std::string_view shown_entry, const st
                                           const std::function<CharacterKind(char32_t)>& kind_of,
                                           const UnicodeSource& unicode) {
   for (const char32_t c : points) {
-    if (kind_of(c) == CharacterKind::control) return std::string(shown_entry) + " holds " + code_point_named(c, unicode);
+    if (kind_of(c) == CharacterKind::control) return refused_character(shown_entry, c, encode_utf8(c), "", unicode);
     if (auto refusal = cannot_show(c, kind_of(c))) return refusal;
   }
   const bool letter_first = kind_of(points.front()) == CharacterKind::letter;

@@ -49,7 +49,7 @@ TEST(ListReading, LeavesOutTheEntriesTheDrillCannotAskAndKeepsEachWordsSentence)
                                   {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "Peace"},  // שלום, written right to left
                                   {"there", ""},
                                   {"ice  cream", "Cold"},
-                                  {"because,", "Why"},
+                                  {"because, why", "Why"},  // one entry: its comma is not cut
                                   {"'-'", "Nothing"},
                                   {"caf\xC3\xA9", "Coffee \"to go\""}});
   const auto read = read_list(file, utf8proc_unicode(), read_kvtml, std::nullopt);
