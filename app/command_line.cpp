@@ -22,8 +22,7 @@ constexpr int kSlowestRate = 80;
 constexpr int kFastestRate = 450;
 constexpr std::string_view kLanguageOption = "--language";
 constexpr std::string_view kCheckOption = "--check";
-constexpr const char* kAlone =
-    "--help, --version, --print-words, --voices, --learners, --lists and --check go alone";
+constexpr const char* kAlone = "--help, --version, --print-words, --voices, --learners, --lists and --check go alone";
 
 std::optional<CommandLine::Action> answer_named(std::string_view argument) {
   if (argument == "--help") return CommandLine::Action::help;

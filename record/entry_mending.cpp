@@ -149,8 +149,8 @@ void count_mending(const MendedText& text, MendingCounts& counts) {
 
 std::string mending_summary(const MendingCounts& counts) {
   constexpr std::array<std::string_view, kMendingKinds> kPhrases = {
-      "curly quotes",    "unusual blanks",  "invisible characters", "dashes between letters",
-      "numbering",       "trailing commas", "several entries",
+      "curly quotes", "unusual blanks",  "invisible characters", "dashes between letters",
+      "numbering",    "trailing commas", "several entries",
   };
   std::string summary;
   for (std::size_t kind = 0; kind < kMendingKinds; ++kind) {

@@ -56,9 +56,8 @@ bool is_invisible(char32_t c, const UnicodeSource& unicode) {
   if (c < 0x20 || (c >= 0x7F && c <= 0xA0)) return true;
   if (c < 0x80) return false;
   const UnicodeRules* rules = unicode.rules();
-  return rules != nullptr &&
-         (rules->kind(c) == CharacterKind::control || rules->pasted_kind(c) == PastedKind::blank ||
-          rules->pasted_kind(c) == PastedKind::invisible);
+  return rules != nullptr && (rules->kind(c) == CharacterKind::control || rules->pasted_kind(c) == PastedKind::blank ||
+                              rules->pasted_kind(c) == PastedKind::invisible);
 }
 
 // The refusal of one character of an entry: one the user cannot see named
@@ -346,10 +345,8 @@ class ProblemList {
 
 }  // namespace
 
-std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
-                                                                       const UnicodeSource& unicode,
-                                                                       std::vector<std::string>* sentences,
-                                                                       MendingCounts* mended) {
+std::variant<std::vector<std::string>, WordListProblem> read_word_list(
+    std::string_view bytes, const UnicodeSource& unicode, std::vector<std::string>* sentences, MendingCounts* mended) {
   if (bytes.size() > kLargestWordFile) return WordListProblem{0, "larger than 1 MiB"};
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
 

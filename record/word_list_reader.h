@@ -68,10 +68,9 @@ struct WordListProblem {
 // line has none; with `mended` given, it counts what was mended. Every bad
 // line is found in the one reading; a character the user cannot see is
 // named by its code point and Unicode name, when the names can be had.
-std::variant<std::vector<std::string>, WordListProblem> read_word_list(std::string_view bytes,
-                                                                       const UnicodeSource& unicode,
-                                                                       std::vector<std::string>* sentences = nullptr,
-                                                                       MendingCounts* mended = nullptr);
+std::variant<std::vector<std::string>, WordListProblem> read_word_list(
+    std::string_view bytes, const UnicodeSource& unicode, std::vector<std::string>* sentences = nullptr,
+    MendingCounts* mended = nullptr);
 
 // The kinds of entry the drill cannot ask, for a summary of those left out.
 enum class EntryFault { too_long, character, blanks, no_letter };

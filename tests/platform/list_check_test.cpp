@@ -77,8 +77,8 @@ TEST(ListCheck, APastedListIsReadyWithWhatWasMendedByPathAndByName) {
 
 TEST(ListCheck, AFileWithThreeBadLinesIsRefusedWithAllThree) {
   const ListEnvironment lists;
-  const std::string path =
-      ListEnvironment::write(lists.own_lists() / "bad.txt", "cat\nr2d2\ndog\nice\u2028cream\n\u2603man\nfish,\n");
+  const std::string path = ListEnvironment::write(lists.own_lists() / "bad.txt",
+                                                  "cat\nr2d2\ndog\nice\u2028cream\n\u2603man\nfish,\n");
   const Checked ran = run_check(lists, "--check '" + path + "'");
   EXPECT_EQ(ran.status, 2);
   EXPECT_EQ(ran.output, "");

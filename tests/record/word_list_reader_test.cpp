@@ -73,17 +73,16 @@ TEST(WordListReader, RefusesABadEntryWithItsLineAndWhatIsWrong) {
       {"not a letter", "r2d2\n", {1, "\"r2d2\" contains \"2\", which is not a letter, apostrophe, hyphen or blank"}},
       {"a code-page symbol",
        "½ cup\n",
-       {1, "\"½ cup\" contains \"½\" (U+00BD VULGAR FRACTION ONE HALF), which is not a letter, apostrophe, hyphen or "
-           "blank"}},
+       {1,
+        "\"½ cup\" contains \"½\" (U+00BD VULGAR FRACTION ONE HALF), which is not a letter, apostrophe, hyphen or "
+        "blank"}},
       {"two blanks", "ice  cream\n", {1, "\"ice  cream\" has two blanks in a row"}},
       {"hyphens only", "cat\n---\n", {2, "\"---\" has no letter"}},
       {"apostrophes only", "''\n", {1, "\"''\" has no letter"}},
       {"hyphen and apostrophe between blanks", "- ' -\n", {1, "\"- ' -\" has no letter"}},
       {"longer than 13", "cat\nabcdefghijklmn\n", {2, "\"abcdefghijklmn\" is longer than 13 characters"}},
       {"not UTF-8", "caf\xE9\n", {1, "\"caf\\xE9\" is not UTF-8 text"}},
-      {"escape sequence never echoed",
-       "\x1B[2Jx\n",
-       {1, "\"\\x1B[2Jx\" holds U+001B, a control character"}},
+      {"escape sequence never echoed", "\x1B[2Jx\n", {1, "\"\\x1B[2Jx\" holds U+001B, a control character"}},
       {"empty file", "", {0, "no words in the list"}},
       {"comments only", "# nothing yet\n\n  \r\n", {0, "no words in the list"}},
   };
@@ -148,9 +147,7 @@ TEST(WordListReader, RefusesWhatTheDrillCannotShowNamingTheLineAndTheCharacter) 
       {"mark after a blank",
        "ice \u0301cream\n",
        {1, "\"\u25CC\u0301\" is a combining mark without a letter, which the drill cannot show"}},
-      {"control character beyond ASCII",
-       "ca\u0085t\n",
-       {1, "\"ca\\xC2\\x85t\" holds U+0085, a control character"}},
+      {"control character beyond ASCII", "ca\u0085t\n", {1, "\"ca\\xC2\\x85t\" holds U+0085, a control character"}},
       {"line separator inside a word", "ca\u2028t\n", {1, "\"ca\\xE2\\x80\\xA8t\" holds U+2028 LINE SEPARATOR"}},
       {"longer than 13 as the learner sees it",
        "schizophre\u0301nias\n",
@@ -223,11 +220,13 @@ struct NoUnicode final : UnicodeSource {
 TEST(WordListReader, WithoutTheUnicodeLibraryRefusesWhatTheCodePageLacksAndReadsTheRest) {
   const NoUnicode none;
   EXPECT_EQ(std::get<WordListProblem>(read_word_list("cat\nŁódź\n", none)),
-            (WordListProblem{2, "\"Łódź\" contains \"Ł\" (U+0141), which the drill can read "
-                                "only with the utf8proc library installed"}));
+            (WordListProblem{2,
+                             "\"Łódź\" contains \"Ł\" (U+0141), which the drill can read "
+                             "only with the utf8proc library installed"}));
   EXPECT_EQ(std::get<WordListProblem>(read_word_list("cafe\u0301\n", none)),
-            (WordListProblem{1, "\"cafe\u0301\" contains \"\u0301\" (U+0301), which the drill can read only "
-                                "with the utf8proc library installed"}));
+            (WordListProblem{1,
+                             "\"cafe\u0301\" contains \"\u0301\" (U+0301), which the drill can read only "
+                             "with the utf8proc library installed"}));
   const auto read = read_word_list("caf\u00E9\n", none);
   ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read));
   EXPECT_EQ(std::get<std::vector<std::string>>(read), std::vector<std::string>{"caf\x82"});
@@ -316,8 +315,8 @@ TEST(WordListReader, ReadsAPastedListInOneRunWithEveryEntryAsMeant) {
   EXPECT_EQ(std::get<std::vector<std::string>>(read),
             (std::vector<std::string>{"because", "don't", "ice cream", "school", "friend", "\x82t\x82", "well-known",
                                       "apple", "pear", "plum"}));
-  EXPECT_EQ(sentences, (std::vector<std::string>{"", "", "", "", "", "", "", "Three fruits.", "Three fruits.",
-                                                 "Three fruits."}));
+  EXPECT_EQ(sentences,
+            (std::vector<std::string>{"", "", "", "", "", "", "", "Three fruits.", "Three fruits.", "Three fruits."}));
   EXPECT_EQ(mended, (MendingCounts{1, 1, 1, 1, 1, 1, 1}));
 }
 
@@ -330,8 +329,9 @@ TEST(WordListReader, TellsEveryBadLineInOneRunTheFirstTwentyAndHowManyMore) {
   EXPECT_EQ(problem.further,
             (std::vector<LineProblem>{
                 {4, "\"ice\\xE2\\x80\\xA8cream\" holds U+2028 LINE SEPARATOR"},
-                {5, "\"\u2603man\" contains \"\u2603\" (U+2603 SNOWMAN), which is not a letter, apostrophe, hyphen or "
-                    "blank"}}));
+                {5,
+                 "\"\u2603man\" contains \"\u2603\" (U+2603 SNOWMAN), which is not a letter, apostrophe, hyphen or "
+                 "blank"}}));
   EXPECT_EQ(problem.untold, 0u);
 
   std::string many = "cat\n";
@@ -341,8 +341,9 @@ TEST(WordListReader, TellsEveryBadLineInOneRunTheFirstTwentyAndHowManyMore) {
   const WordListProblem& all = std::get<WordListProblem>(read);
   ASSERT_EQ(all.further.size(), kMostProblemsTold - 1);
   EXPECT_EQ(all.line, 2u);
-  EXPECT_EQ(all.further.back(), (LineProblem{21, "\"x19\" contains \"1\", which is not a letter, apostrophe, hyphen "
-                                                 "or blank"}));
+  EXPECT_EQ(all.further.back(), (LineProblem{21,
+                                             "\"x19\" contains \"1\", which is not a letter, apostrophe, hyphen "
+                                             "or blank"}));
   EXPECT_EQ(all.untold, 5u);
 }
 
