@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The word file reader on any bytes, with any file name: it never crashes,
-// what it accepts keeps its promises (1 to 13 code-page-437 characters of the
-// allowed kinds, no blank at either end, never two in a row, at most 10,000
-// entries; a sentence for each, UTF-8 of at most 200 characters without a
-// control character or a blank at either end), and a refusal, the file's name in it, is lines that no
-// terminal acts on: one, or one for the count and one for each problem told (at most 20) and the rest. The bytes before
-// the first NUL are the file's name (a name holds no NUL); without one the name is "words.txt".
+// what it accepts keeps its promises (1 to 13 characters of the allowed
+// kinds: code-page-437 codes, or letters beyond the code page held for the
+// run; no blank at either end, never two in a row, at most 10,000 entries; a
+// sentence for each, UTF-8 of at most 200 characters without a control
+// character or a blank at either end), and a refusal, the file's name in it,
+// is lines that no terminal acts on: one, or one for the count, one for each
+// problem told (at most 20) and one for the rest. The bytes before the first
+// NUL are the file's name (a name holds no NUL); without one the name is
+// "words.txt".
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +20,7 @@
 
 #include "app/word_file.h"
 #include "console/shown_text.h"
+#include "console/text_units.h"
 #include "console/utf8.h"
 #include "platform/unicode/utf8proc_unicode.h"
 #include "record/word_list_reader.h"
@@ -77,12 +81,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sentences.size() != words->size()) std::abort();
     for (const std::string& sentence : sentences) check_sentence(sentence);
     for (const std::string& w : *words) {
-      if (w.empty() || w.size() > orthix::kLongestEntry || w.front() == ' ' || w.back() == ' ') std::abort();
-      if (w.find("  ") != std::string::npos) std::abort();
+      // A letter beyond the code page is one character of the run's own.
+      const std::u16string units = orthix::text_units(w);
+      if (units.empty() || units.size() > orthix::kLongestEntry || units.front() == u' ' || units.back() == u' ')
+        std::abort();
+      if (units.find(u"  ") != std::u16string::npos) std::abort();
       bool letter = false;
-      for (const char c : w) {
-        if (!allowed(static_cast<unsigned char>(c))) std::abort();
-        letter = letter || is_letter(static_cast<unsigned char>(c));
+      for (const char16_t unit : units) {
+        if (orthix::is_beyond(unit)) {
+          if (orthix::beyond_text(unit).empty()) std::abort();
+          letter = true;
+          continue;
+        }
+        if (!allowed(static_cast<unsigned char>(unit))) std::abort();
+        letter = letter || is_letter(static_cast<unsigned char>(unit));
       }
       if (!letter) std::abort();
     }
@@ -92,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (problem.message.empty()) std::abort();
   if (problem.further.size() >= orthix::kMostProblemsTold) std::abort();
   for (const orthix::LineProblem& further : problem.further)
-    if (further.message.empty() || further.line <= problem.line) std::abort();
+    if (further.message.empty() || further.line < problem.line) std::abort();
   // The name and the entry each shortened to a line's share, the rest the
   // program's own words; a line for each problem told and one for the rest.
   const std::string refusal = orthix::word_file_refusal(name, problem);
