@@ -343,6 +343,30 @@ class ProblemList {
   std::size_t untold_ = 0;
 };
 
+// Where a line's entries are read: its number, the rules, the problems so far.
+struct Place {
+  std::size_t line;
+  const UnicodeSource& unicode;
+  ProblemList& problems;
+};
+
+// The entries of one line added to the words, each with the line's
+// sentence, or their problems to the list; false when the words are full.
+bool read_pieces(const std::vector<std::string>& pieces, std::string_view sentence, const Place& place,
+                 std::vector<std::string>& words, std::vector<std::string>* sentences) {
+  for (const std::string& piece : pieces) {
+    std::string text;
+    if (auto problem = read_entry(piece, place.unicode, text)) {
+      place.problems.add(place.line, std::move(problem->message));
+      continue;
+    }
+    if (words.size() == kMostEntries) return false;
+    words.push_back(std::move(text));
+    if (sentences != nullptr) sentences->emplace_back(sentence);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::variant<std::vector<std::string>, WordListProblem> read_word_list(
@@ -371,16 +395,8 @@ std::variant<std::vector<std::string>, WordListProblem> read_word_list(
       problems.add(line_number, std::move(*problem));
       continue;
     }
-    for (const std::string& piece : pieces.entries) {
-      std::string text;
-      if (auto problem = read_entry(piece, unicode, text)) {
-        problems.add(line_number, std::move(problem->message));
-        continue;
-      }
-      if (words.size() == kMostEntries) return WordListProblem{line_number, "more than 10000 entries"};
-      words.push_back(std::move(text));
-      if (sentences != nullptr) sentences->emplace_back(sentence);
-    }
+    if (!read_pieces(pieces.entries, sentence, Place{line_number, unicode, problems}, words, sentences))
+      return WordListProblem{line_number, "more than 10000 entries"};
   }
   if (auto problem = problems.problem()) return std::move(*problem);
   if (words.empty()) return WordListProblem{0, "no words in the list"};
