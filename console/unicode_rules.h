@@ -4,8 +4,10 @@
 // words of an own list and what is typed for them: the composed form (NFC),
 // simple case folding, what kind of character a code point is to the drill,
 // and the characters as the learner sees them (a letter with its marks is
-// one). A maintained library answers (platform/unicode/); the pure layers are
-// handed these rules, and only a text beyond the code page ever asks for them.
+// one); and what a pasted character is to the mending of a list. A maintained
+// library answers (platform/unicode/); the pure layers are handed these
+// rules, and only a text beyond ASCII and the code page's letters ever asks
+// for them.
 #pragma once
 
 #include <string>
