@@ -351,14 +351,15 @@ struct Place {
 };
 
 // The entries of one line added to the words, each with the line's
-// sentence, or their problems to the list; false when the words are full.
+// sentence, or the line's first problem to the list (a problem a line);
+// false when the words are full.
 bool read_pieces(const std::vector<std::string>& pieces, std::string_view sentence, const Place& place,
                  std::vector<std::string>& words, std::vector<std::string>* sentences) {
   for (const std::string& piece : pieces) {
     std::string text;
     if (auto problem = read_entry(piece, place.unicode, text)) {
       place.problems.add(place.line, std::move(problem->message));
-      continue;
+      return true;
     }
     if (words.size() == kMostEntries) return false;
     words.push_back(std::move(text));

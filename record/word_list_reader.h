@@ -66,7 +66,7 @@ struct WordListProblem {
 // dropped, commas and quotes allowed, at most 200 characters, no control
 // character. With `sentences` given it gets one for each word, "" where the
 // line has none; with `mended` given, it counts what was mended. Every bad
-// line is found in the one reading; a character the user cannot see is
+// line is found in the one reading, the first problem of each; a character the user cannot see is
 // named by its code point and Unicode name, when the names can be had.
 std::variant<std::vector<std::string>, WordListProblem> read_word_list(
     std::string_view bytes, const UnicodeSource& unicode, std::vector<std::string>* sentences = nullptr,

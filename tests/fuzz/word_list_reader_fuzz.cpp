@@ -103,8 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& problem = std::get<orthix::WordListProblem>(read);
   if (problem.message.empty()) std::abort();
   if (problem.further.size() >= orthix::kMostProblemsTold) std::abort();
-  for (const orthix::LineProblem& further : problem.further)
-    if (further.message.empty() || further.line < problem.line) std::abort();
+  // One problem a line, the lines in order.
+  std::size_t before = problem.line;
+  for (const orthix::LineProblem& further : problem.further) {
+    if (further.message.empty() || further.line <= before) std::abort();
+    before = further.line;
+  }
   // The name and the entry each shortened to a line's share, the rest the
   // program's own words; a line for each problem told and one for the rest.
   const std::string refusal = orthix::word_file_refusal(name, problem);

@@ -321,7 +321,8 @@ TEST(WordListReader, ReadsAPastedListInOneRunWithEveryEntryAsMeant) {
 }
 
 TEST(WordListReader, TellsEveryBadLineInOneRunTheFirstTwentyAndHowManyMore) {
-  const auto three = read_word_list("cat\nr2d2\ndog\nice\u2028cream\n\u2603man\nfish\n", utf8proc_unicode());
+  // A line of several entries gives its first problem only.
+  const auto three = read_word_list("cat\nr2d2; c3po\ndog\nice\u2028cream\n\u2603man\nfish\n", utf8proc_unicode());
   ASSERT_TRUE(std::holds_alternative<WordListProblem>(three));
   const WordListProblem& problem = std::get<WordListProblem>(three);
   EXPECT_EQ(problem.line, 2u);
