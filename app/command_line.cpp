@@ -21,7 +21,8 @@ constexpr std::string_view kRateOption = "--rate";
 constexpr int kSlowestRate = 80;
 constexpr int kFastestRate = 450;
 constexpr std::string_view kLanguageOption = "--language";
-constexpr const char* kAlone = "--help, --version, --print-words, --voices, --learners and --lists go alone";
+constexpr std::string_view kCheckOption = "--check";
+constexpr const char* kAlone = "--help, --version, --print-words, --voices, --learners, --lists and --check go alone";
 
 std::optional<CommandLine::Action> answer_named(std::string_view argument) {
   if (argument == "--help") return CommandLine::Action::help;
@@ -111,6 +112,14 @@ Refusal read_words(std::string_view file, CommandLine& line) {
   return std::nullopt;
 }
 
+Refusal read_check(std::string_view file, CommandLine& line) {
+  if (line.action != CommandLine::Action::run) return kAlone;
+  if (file.empty()) return "--check needs a file name";
+  line.action = CommandLine::Action::check;
+  line.check_file = std::string(file);
+  return std::nullopt;
+}
+
 Refusal read_learner(std::string_view name, CommandLine& line) {
   if (line.learner) return "--learner is given twice";
   if (auto problem = learner_name_problem(name)) return problem;
@@ -176,6 +185,7 @@ Refusal read_argument(std::span<const std::string_view> arguments, std::size_t& 
   if (argument == "--say" || argument == "--dictation") return read_spoken(argument, line);
   if (const auto name = option_value(kVoiceOption, arguments, i)) return read_voice(*name, line);
   if (const auto file = option_value(kWordsOption, arguments, i)) return read_words(*file, line);
+  if (const auto file = option_value(kCheckOption, arguments, i)) return read_check(*file, line);
   if (const auto name = option_value(kLearnerOption, arguments, i)) return read_learner(*name, line);
   if (const auto number = option_value(kSpeedOption, arguments, i)) return read_speed(*number, line);
   if (const auto value = option_value(kSoundOption, arguments, i)) return read_sound(*value, line);

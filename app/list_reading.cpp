@@ -28,7 +28,14 @@ ListReading judged(ListEntries read, const UnicodeSource& unicode) {
   reading.entries = read.entries.size();
   reading.inactive = read.inactive;
   for (ListEntry& entry : read.entries) {
-    auto text = read_word_list_entry(entry.text, unicode);
+    // One entry is one word: its commas are not cut.
+    const MendedText mended = mend_pasted(entry.text, unicode, false);
+    count_mending(mended, reading.mended);
+    if (mended.entries.empty()) {
+      ++reading.left_out.at(static_cast<std::size_t>(EntryFault::no_letter));
+      continue;
+    }
+    auto text = read_word_list_entry(mended.entries.front(), unicode);
     if (const auto* refusal = std::get_if<EntryRefusal>(&text)) {
       ++reading.left_out.at(static_cast<std::size_t>(refusal->fault));
       continue;
@@ -58,7 +65,7 @@ std::variant<ListReading, WordListProblem> read_list(std::string_view bytes, con
     return judged(std::move(std::get<ListEntries>(read)), unicode);
   }
   ListReading reading;
-  auto read = read_word_list(bytes, unicode, &reading.sentences);
+  auto read = read_word_list(bytes, unicode, &reading.sentences, &reading.mended);
   if (auto* problem = std::get_if<WordListProblem>(&read)) return std::move(*problem);
   reading.words = std::move(std::get<std::vector<std::string>>(read));
   reading.entries = reading.words.size();

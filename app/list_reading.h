@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // A list file's bytes read into the words the drill can ask: a plain word
-// file by its line rules (one bad line refuses the file), a KVTML file
-// through the reader given, each of its entries judged by the same rules
-// for one entry and those the drill cannot ask left out and counted.
+// file by its line rules (a bad line refuses the file, every bad line told),
+// a KVTML file through the reader given, each of its entries mended and
+// judged by the same rules for one entry and those the drill cannot ask left
+// out and counted.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "record/entry_mending.h"
 #include "record/list_entries.h"
 #include "record/word_list_reader.h"
 
@@ -33,6 +35,7 @@ struct ListReading {
   std::size_t entries = 0;                // in the file, those left out included, the inactive ones not
   std::size_t inactive = 0;               // entries the file marks inactive
   std::array<std::size_t, 4> left_out{};  // by EntryFault
+  MendingCounts mended{};                 // what was mended of the entries, by kind
   std::size_t left_out_count() const;
 };
 

@@ -48,6 +48,15 @@ const char* kind_of(mode_t mode) {
 }  // namespace
 
 std::string word_file_refusal(std::string_view path, const WordListProblem& problem) {
+  if (!problem.further.empty() || problem.untold > 0) {
+    const std::size_t n = 1 + problem.further.size() + problem.untold;
+    std::string lines = shown_text(path) + ": " + std::to_string(n) + " problems\nline " +
+                        std::to_string(problem.line) + ": " + problem.message;
+    for (const LineProblem& further : problem.further)
+      lines += "\nline " + std::to_string(further.line) + ": " + further.message;
+    if (problem.untold > 0) lines += "\nand " + std::to_string(problem.untold) + " more";
+    return lines;
+  }
   std::string line = shown_text(path);
   if (problem.line != 0) line += ":" + std::to_string(problem.line);
   if (problem.line != 0 && problem.column != 0) line += ":" + std::to_string(problem.column);
@@ -109,11 +118,12 @@ std::variant<LoadedWordFile, std::string> load_word_file(const std::string& path
   if (const std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free); real)
     absolute = real.get();
   std::string left_out = left_out_line(reading, path);
+  std::string mended = mending_summary(reading.mended);
   OwnWordList list{name, std::move(reading.words), {}, 0, content_hash(content), absolute};
   list.sentences = std::move(reading.sentences);
   list.title = std::move(reading.title);
   list.language = reading.language.empty() ? options.folder_language : reading.language;
-  return LoadedWordFile{std::move(list), std::move(left_out)};
+  return LoadedWordFile{std::move(list), std::move(left_out), std::move(mended)};
 }
 
 }  // namespace orthix

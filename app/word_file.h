@@ -26,6 +26,7 @@ struct WordFileOptions {
 struct LoadedWordFile {
   OwnWordList list;
   std::string left_out;  // the line that says which entries were left out, "" when none
+  std::string mended;    // what was mended, "" when nothing: "curly quotes on 1 line"
 };
 
 // The refusal and the line of entries left out name the file by its path;
@@ -43,7 +44,9 @@ std::variant<std::string, WordListProblem> read_list_file(const std::string& pat
 
 // The one line of a refusal: the file's name shown by the rule for outside
 // text (never a control character, never longer than a line), the line (and
-// column) of the entry when there is one, and what is wrong.
+// column) of the entry when there is one, and what is wrong. A file with
+// more than one bad line gets a line for each after the first ("week.txt: 3
+// problems", "line 4: ..."), at most 20, then "and 5 more".
 std::string word_file_refusal(std::string_view path, const WordListProblem& problem);
 
 }  // namespace orthix

@@ -4,8 +4,10 @@
 // words of an own list and what is typed for them: the composed form (NFC),
 // simple case folding, what kind of character a code point is to the drill,
 // and the characters as the learner sees them (a letter with its marks is
-// one). A maintained library answers (platform/unicode/); the pure layers are
-// handed these rules, and only a text beyond the code page ever asks for them.
+// one); and what a pasted character is to the mending of a list. A maintained
+// library answers (platform/unicode/); the pure layers are handed these
+// rules, and only a text beyond ASCII and the code page's letters ever asks
+// for them.
 #pragma once
 
 #include <string>
@@ -26,6 +28,15 @@ enum class CharacterKind {
   other,          // a digit, punctuation, symbol or blank
 };
 
+// What a code point is to the mending of pasted text: the characters word
+// processors put in where a plain one was meant.
+enum class PastedKind {
+  blank,      // a space of any width (no-break, thin, em ...): a blank was meant
+  invisible,  // a format character (zero-width space, soft hyphen ...): nothing was meant
+  dash,       // a dash (en dash, non-breaking hyphen ...): between letters, a hyphen was meant
+  other,
+};
+
 class UnicodeRules {
  public:
   // The text (valid UTF-8) in its composed form: a letter and its combining
@@ -37,9 +48,21 @@ class UnicodeRules {
   virtual CharacterKind kind(char32_t c) const = 0;
   // The text (valid UTF-8) cut into the characters the learner sees.
   virtual std::vector<std::string> characters(std::string_view utf8) const = 0;
+  virtual PastedKind pasted_kind(char32_t c) const = 0;
 
  protected:
   ~UnicodeRules() = default;
+};
+
+// The names Unicode gives characters, for a message that must name one the
+// user cannot see ("NO-BREAK SPACE").
+class CharacterNames {
+ public:
+  // The name, "" for a character without one (a control character).
+  virtual std::string name(char32_t c) const = 0;
+
+ protected:
+  ~CharacterNames() = default;
 };
 
 // Where the rules come from: loaded at the first call, nullptr when they
@@ -47,6 +70,8 @@ class UnicodeRules {
 class UnicodeSource {
  public:
   virtual const UnicodeRules* rules() const = 0;
+  // Loaded at the first call too; nullptr when they cannot be had.
+  virtual const CharacterNames* names() const { return nullptr; }
 
  protected:
   ~UnicodeSource() = default;

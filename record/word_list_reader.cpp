@@ -3,7 +3,9 @@
 // Reading a word file line by line (see word_list_reader.h).
 #include "record/word_list_reader.h"
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -20,6 +22,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::string_view kTwoBlanks = "has two blanks in a row";
+constexpr std::string_view kWithoutRules = ", which the drill can read only with the utf8proc library installed";
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -34,6 +37,43 @@ bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A'
 // The entry as the user wrote it, quoted for a message by the one rule for
 // outside text: never sent to the terminal raw, never longer than a line.
 std::string quoted(std::string_view text) { return "\"" + shown_text(text) + "\""; }
+
+// A character as a message names it: "U+00A0 NO-BREAK SPACE", or its code
+// point alone where the names cannot be had or it has none.
+std::string code_point_named(char32_t c, const UnicodeSource& unicode) {
+  std::array<char, 16> hex{};
+  std::snprintf(hex.data(), hex.size(), "U+%04X", static_cast<unsigned>(c));
+  std::string named = hex.data();
+  if (const CharacterNames* names = unicode.names()) {
+    if (std::string name = names->name(c); !name.empty()) named += " " + name;
+  }
+  return named;
+}
+
+// Whether a character shows nothing of its own: a control character, a
+// format character, a space other than the blank.
+bool is_invisible(char32_t c, const UnicodeSource& unicode) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0xA0)) return true;
+  if (c < 0x80) return false;
+  const UnicodeRules* rules = unicode.rules();
+  return rules != nullptr && (rules->kind(c) == CharacterKind::control || rules->pasted_kind(c) == PastedKind::blank ||
+                              rules->pasted_kind(c) == PastedKind::invisible);
+}
+
+// The refusal of one character of an entry: one the user cannot see named
+// ("\"ice cream\" holds U+00A0 NO-BREAK SPACE"), any other shown, with its
+// name beyond ASCII, and `why` after it.
+std::string refused_character(std::string_view shown_entry, char32_t c, std::string_view character,
+                              std::string_view why, const UnicodeSource& unicode) {
+  if (is_invisible(c, unicode)) {
+    std::string named = code_point_named(c, unicode);
+    if (named.find(' ') == std::string::npos) named += ", a control character";
+    return std::string(shown_entry) + " holds " + named;
+  }
+  std::string refusal = std::string(shown_entry) + " contains " + quoted(character);
+  if (c >= 0x80) refusal += " (" + code_point_named(c, unicode) + ")";
+  return refusal + std::string(why);
+}
 
 // What one character of an entry cannot be, if anything: the text of a
 // refusal after the entry and the character, quoted. Its code-page-437 byte
@@ -51,7 +91,7 @@ std::optional<std::string_view> convert_character(char32_t c, std::string& text)
   constexpr std::string_view kNotALetter = ", which is not a letter, apostrophe, hyphen or blank";
   if (c < 0x80) return kNotALetter;
   const std::optional<std::uint8_t> code = cp437_code_for(c);
-  if (!code) return ", which code page 437 lacks";
+  if (!code) return kWithoutRules;
   if (!is_accented_letter(*code)) return kNotALetter;
   text += static_cast<char>(*code);
   return std::nullopt;
@@ -59,7 +99,7 @@ std::optional<std::string_view> convert_character(char32_t c, std::string& text)
 
 // What is wrong with an entry of code-page-437 characters, if anything; its
 // code-page-437 text goes to `text`.
-std::optional<EntryRefusal> convert_entry(std::string_view entry, std::string& text) {
+std::optional<EntryRefusal> convert_entry(std::string_view entry, const UnicodeSource& unicode, std::string& text) {
   const std::string shown = quoted(entry);
   if (entry.find(',') != std::string_view::npos)
     return EntryRefusal{EntryFault::character, shown + " contains a comma"};
@@ -75,11 +115,11 @@ std::optional<EntryRefusal> convert_entry(std::string_view entry, std::string& t
     i += s.length;
     const std::optional<std::string_view> wrong = convert_character(s.character, text);
     if (!wrong) continue;
-    std::string refusal = shown;
     // The blanks' refusal names no character; the others say which it is.
-    if (wrong->starts_with(",")) refusal.append(" contains ").append(quoted(character));
-    else refusal.append(" ");
-    return EntryRefusal{*wrong == kTwoBlanks ? EntryFault::blanks : EntryFault::character, refusal.append(*wrong)};
+    if (wrong->starts_with(","))
+      return EntryRefusal{EntryFault::character, refused_character(shown, s.character, character, *wrong, unicode)};
+    return EntryRefusal{*wrong == kTwoBlanks ? EntryFault::blanks : EntryFault::character,
+                        shown + " " + std::string(*wrong)};
   }
   if (text.size() > kLongestEntry) return EntryRefusal{EntryFault::too_long, shown + " is longer than 13 characters"};
   // Apostrophes and hyphens alone are no word to spell.
@@ -139,9 +179,12 @@ std::optional<std::string> cannot_show(char32_t c, CharacterKind kind) {
 // cannot show, a mark without a letter (at the start of an entry, or after a
 // blank, an apostrophe or a hyphen), or anything but marks after the first.
 std::optional<std::string> misplaced_part(std::string_view shown_entry, const std::vector<char32_t>& points,
-                                          const std::function<CharacterKind(char32_t)>& kind_of) {
-  for (const char32_t c : points)
+                                          const std::function<CharacterKind(char32_t)>& kind_of,
+                                          const UnicodeSource& unicode) {
+  for (const char32_t c : points) {
+    if (kind_of(c) == CharacterKind::control) return refused_character(shown_entry, c, encode_utf8(c), "", unicode);
     if (auto refusal = cannot_show(c, kind_of(c))) return refusal;
+  }
   const bool letter_first = kind_of(points.front()) == CharacterKind::letter;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const CharacterKind kind = kind_of(points[i]);
@@ -160,7 +203,8 @@ std::optional<std::string> misplaced_part(std::string_view shown_entry, const st
 // One character of the code page's own, by its rules; among other alphabets'
 // letters its Greek ones are letters too.
 std::optional<EntryRefusal> convert_code_page_character(std::string_view shown_entry, std::string_view character,
-                                                        char32_t c, bool letter, std::string& text) {
+                                                        char32_t c, bool letter, const UnicodeSource& unicode,
+                                                        std::string& text) {
   if (letter && c >= 0x80) {
     text += static_cast<char>(*cp437_exact_code(c));
     return std::nullopt;
@@ -168,8 +212,7 @@ std::optional<EntryRefusal> convert_code_page_character(std::string_view shown_e
   const std::optional<std::string_view> wrong = convert_character(c, text);
   if (!wrong) return std::nullopt;
   if (wrong->starts_with(","))
-    return EntryRefusal{EntryFault::character,
-                        std::string(shown_entry) + " contains " + quoted(character) + std::string(*wrong)};
+    return EntryRefusal{EntryFault::character, refused_character(shown_entry, c, character, *wrong, unicode)};
   return EntryRefusal{*wrong == kTwoBlanks ? EntryFault::blanks : EntryFault::character,
                       std::string(shown_entry) + " " + std::string(*wrong)};
 }
@@ -179,28 +222,30 @@ std::optional<EntryRefusal> convert_code_page_character(std::string_view shown_e
 // or for a letter beyond the code page with its marks its character of the
 // run, goes to `text`.
 std::optional<EntryRefusal> convert_seen_character(std::string_view shown_entry, std::string_view character,
-                                                   const UnicodeRules& rules, std::string& text) {
+                                                   const UnicodeRules& rules, const UnicodeSource& unicode,
+                                                   std::string& text) {
   const std::vector<char32_t> points = code_points(character);
   if (points.empty()) return EntryRefusal{EntryFault::character, std::string(shown_entry) + " is not UTF-8 text"};
   const auto kind_of = [&rules](char32_t c) {
     if (c >= 0x80) return rules.kind(c);
     return is_ascii_letter(c) ? CharacterKind::letter : CharacterKind::other;
   };
-  if (auto problem = misplaced_part(shown_entry, points, kind_of))
+  if (auto problem = misplaced_part(shown_entry, points, kind_of, unicode))
     return EntryRefusal{EntryFault::character, std::move(*problem)};
   const bool letter = kind_of(points.front()) == CharacterKind::letter;
   if (points.size() == 1 && (points.front() < 0x80 || cp437_exact_code(points.front())))
-    return convert_code_page_character(shown_entry, character, points.front(), letter, text);
+    return convert_code_page_character(shown_entry, character, points.front(), letter, unicode, text);
   if (letter) {
     const TextUnit unit = beyond_unit(character);
     if (unit == 0)
-      return EntryRefusal{EntryFault::character,
-                          std::string(shown_entry) + " contains " + quoted(character) + ", which code page 437 lacks"};
+      return EntryRefusal{EntryFault::character, std::string(shown_entry) + " contains " + quoted(character) +
+                                                     ", one letter too many of other alphabets for one run"};
     text += units_text(std::u16string(1, static_cast<char16_t>(unit)));
     return std::nullopt;
   }
-  return EntryRefusal{EntryFault::character, std::string(shown_entry) + " contains " + quoted(character) +
-                                                 ", which is not a letter, apostrophe, hyphen or blank"};
+  return EntryRefusal{EntryFault::character,
+                      refused_character(shown_entry, points.front(), character,
+                                        ", which is not a letter, apostrophe, hyphen or blank", unicode)};
 }
 
 // What is wrong with an entry that holds characters beyond the code page, if
@@ -209,7 +254,7 @@ std::optional<EntryRefusal> convert_seen_character(std::string_view shown_entry,
 // text goes to `text`: the code page's codes, and each letter beyond it as
 // one character of the run (text_units.h).
 std::optional<EntryRefusal> convert_beyond_code_page(std::string_view entry, const UnicodeRules& rules,
-                                                     std::string& text) {
+                                                     const UnicodeSource& unicode, std::string& text) {
   const std::string shown = quoted(entry);
   if (entry.find(',') != std::string_view::npos)
     return EntryRefusal{EntryFault::character, shown + " contains a comma"};
@@ -218,7 +263,7 @@ std::optional<EntryRefusal> convert_beyond_code_page(std::string_view entry, con
   text.clear();
   const std::vector<std::string> characters = rules.characters(rules.composed(entry));
   for (const std::string& character : characters)
-    if (auto problem = convert_seen_character(shown, character, rules, text)) return problem;
+    if (auto problem = convert_seen_character(shown, character, rules, unicode, text)) return problem;
   if (characters.size() > kLongestEntry)
     return EntryRefusal{EntryFault::too_long, shown + " is longer than 13 characters"};
   if (text.find_first_not_of("'- ") == std::string::npos)
@@ -231,9 +276,9 @@ std::optional<EntryRefusal> convert_beyond_code_page(std::string_view entry, con
 // refused as the code page's rules refuse it).
 std::optional<EntryRefusal> read_entry(std::string_view entry, const UnicodeSource& unicode, std::string& text) {
   if (!within_code_page(entry)) {
-    if (const UnicodeRules* rules = unicode.rules()) return convert_beyond_code_page(entry, *rules, text);
+    if (const UnicodeRules* rules = unicode.rules()) return convert_beyond_code_page(entry, *rules, unicode, text);
   }
-  return convert_entry(entry, text);
+  return convert_entry(entry, unicode, text);
 }
 
 // What is wrong with the sentence after a word, if anything.
@@ -273,15 +318,66 @@ std::pair<std::string_view, std::string_view> split_sentence(std::string_view li
   return {entry, sentence};
 }
 
+// Every bad line of a file, the first 20 told and the rest counted.
+class ProblemList {
+ public:
+  void add(std::size_t line, std::string message) {
+    if (told_ == kMostProblemsTold) {
+      ++untold_;
+    } else if (told_++ == 0) {
+      first_ = WordListProblem{line, std::move(message)};
+    } else {
+      first_.further.push_back({line, std::move(message)});
+    }
+  }
+  // All of them as the file's refusal; nothing when there were none.
+  std::optional<WordListProblem> problem() {
+    if (told_ == 0) return std::nullopt;
+    first_.untold = untold_;
+    return std::move(first_);
+  }
+
+ private:
+  WordListProblem first_;
+  std::size_t told_ = 0;
+  std::size_t untold_ = 0;
+};
+
+// Where a line's entries are read: its number, the rules, the problems so far.
+struct Place {
+  std::size_t line;
+  const UnicodeSource& unicode;
+  ProblemList& problems;
+};
+
+// The entries of one line added to the words, each with the line's
+// sentence, or the line's first problem to the list (a problem a line);
+// false when the words are full.
+bool read_pieces(const std::vector<std::string>& pieces, std::string_view sentence, const Place& place,
+                 std::vector<std::string>& words, std::vector<std::string>* sentences) {
+  for (const std::string& piece : pieces) {
+    std::string text;
+    if (auto problem = read_entry(piece, place.unicode, text)) {
+      place.problems.add(place.line, std::move(problem->message));
+      return true;
+    }
+    if (words.size() == kMostEntries) return false;
+    words.push_back(std::move(text));
+    if (sentences != nullptr) sentences->emplace_back(sentence);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::variant<std::vector<std::string>, WordListProblem> read_word_list(
-    std::string_view bytes, const UnicodeSource& unicode, std::vector<std::string>* sentences) {
+    std::string_view bytes, const UnicodeSource& unicode, std::vector<std::string>* sentences, MendingCounts* mended) {
   if (bytes.size() > kLargestWordFile) return WordListProblem{0, "larger than 1 MiB"};
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
 
   std::vector<std::string> words;
   if (sentences != nullptr) sentences->clear();
+  ProblemList problems;
   std::size_t line_number = 0;
   while (!bytes.empty()) {
     ++line_number;
@@ -294,14 +390,16 @@ std::variant<std::vector<std::string>, WordListProblem> read_word_list(
     if (line.empty() || line.front() == '#') continue;
 
     const auto [entry, sentence] = split_sentence(line);
-    std::string text;
-    if (auto problem = read_entry(entry, unicode, text))
-      return WordListProblem{line_number, std::move(problem->message)};
-    if (auto problem = check_sentence(sentence, entry)) return WordListProblem{line_number, std::move(*problem)};
-    if (words.size() == kMostEntries) return WordListProblem{line_number, "more than 10000 entries"};
-    words.push_back(std::move(text));
-    if (sentences != nullptr) sentences->emplace_back(sentence);
+    const MendedText pieces = mend_pasted(entry, unicode);
+    if (mended != nullptr) count_mending(pieces, *mended);
+    if (auto problem = check_sentence(sentence, entry)) {
+      problems.add(line_number, std::move(*problem));
+      continue;
+    }
+    if (!read_pieces(pieces.entries, sentence, Place{line_number, unicode, problems}, words, sentences))
+      return WordListProblem{line_number, "more than 10000 entries"};
   }
+  if (auto problem = problems.problem()) return std::move(*problem);
   if (words.empty()) return WordListProblem{0, "no words in the list"};
   return words;
 }

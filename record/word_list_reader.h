@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/unicode_rules.h"
+#include "record/entry_mending.h"
 
 namespace orthix {
 
@@ -25,16 +26,31 @@ inline constexpr std::size_t kLargestWordFile = 1 << 20;
 // aloud, never typed.
 inline constexpr std::size_t kLongestSentence = 200;
 
+// Most problems of a file told at once; the rest are counted.
+inline constexpr std::size_t kMostProblemsTold = 20;
+
+// One line's problem, in words for the user.
+struct LineProblem {
+  std::size_t line = 0;
+  std::string message;
+  friend bool operator==(const LineProblem&, const LineProblem&) = default;
+};
+
 // Why a file is refused: the line (from 1; 0 for the file as a whole) and
 // what is wrong, in words for the user.
 struct WordListProblem {
   std::size_t line = 0;
   std::string message;
   std::size_t column = 0;  // where in the line, for a file that is not read line by line; 0: not told
+  // A plain file's further problems, every one found in the one reading:
+  // the next ones (with the first, at most 20), then how many more.
+  std::vector<LineProblem> further{};
+  std::size_t untold = 0;
   friend bool operator==(const WordListProblem&, const WordListProblem&) = default;
 };
 
-// Blank lines and lines starting with # are skipped, a byte-order mark and
+// Each line's entry text is mended first (entry_mending.h): a line may give
+// several entries. Blank lines and lines starting with # are skipped, a byte-order mark and
 // CR LF line ends accepted, blanks around an entry dropped. An entry is 1 to
 // 13 characters of code page 437: letters (ASCII and the accented ones the
 // code page has), apostrophes, hyphens and single blanks between words, and
@@ -49,9 +65,12 @@ struct WordListProblem {
 // (`their<TAB>They hung up their coats.`): UTF-8 as written, blanks around it
 // dropped, commas and quotes allowed, at most 200 characters, no control
 // character. With `sentences` given it gets one for each word, "" where the
-// line has none.
+// line has none; with `mended` given, it counts what was mended. Every bad
+// line is found in the one reading, the first problem of each; a character the user cannot see is
+// named by its code point and Unicode name, when the names can be had.
 std::variant<std::vector<std::string>, WordListProblem> read_word_list(
-    std::string_view bytes, const UnicodeSource& unicode, std::vector<std::string>* sentences = nullptr);
+    std::string_view bytes, const UnicodeSource& unicode, std::vector<std::string>* sentences = nullptr,
+    MendingCounts* mended = nullptr);
 
 // The kinds of entry the drill cannot ask, for a summary of those left out.
 enum class EntryFault { too_long, character, blanks, no_letter };

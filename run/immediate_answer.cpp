@@ -18,6 +18,7 @@
 #include "app/learners_listing.h"
 #include "app/lists_listing.h"
 #include "app/word_file.h"
+#include "console/shown_text.h"
 #include "platform/history/history_location.h"
 #include "platform/history/history_reading.h"
 #include "platform/lists/kvtml_reader.h"
@@ -26,6 +27,7 @@
 #include "platform/unicode/utf8proc_unicode.h"
 #include "record/word_list.h"
 #include "run/learner_and_day.h"
+#include "run/word_choice.h"
 
 namespace orthix {
 
@@ -38,6 +40,7 @@ constexpr std::string_view kUsage =
     "       orthix --history [--csv] [--learner NAME]\n"
     "       orthix --help | --version | --print-words | --voices | --learners |\n"
     "              --lists\n"
+    "       orthix --check FILE\n"
     "\n"
     "ORTHIX is a spelling drill for the colour text screen: a word flashes in\n"
     "the middle of the screen, hides behind squares, and you type it.\n"
@@ -52,7 +55,11 @@ constexpr std::string_view kUsage =
     "                  line may give a sentence with the word, for --dictation.\n"
     "                  Or a KVTML file (KDE's Parley, KWordQuiz), each entry's\n"
     "                  comment its sentence, entries it cannot ask left out;\n"
-    "                  or a list's name from --lists (fr/animals)\n"
+    "                  or a list's name from --lists (fr/animals). Pasted text\n"
+    "                  is mended: curly quotes, odd spaces, invisible\n"
+    "                  characters, dashes between letters, numbering, a\n"
+    "                  trailing comma; entries separated by commas or\n"
+    "                  semicolons are several entries\n"
     "  --language CODE with --words, a KVTML file's words in that language\n"
     "                  (fr, en_GB; default: the file's first language)\n"
     "  --review        drill the learner's words that are due, most overdue\n"
@@ -85,6 +92,8 @@ constexpr std::string_view kUsage =
     "                  $XDG_DATA_DIRS/apps/kvtml, such as kdeedu-kvtml-data's,\n"
     "                  and your own in $XDG_DATA_HOME/orthix/lists): name,\n"
     "                  title, language, entries and those the drill can ask\n"
+    "  --check FILE    say whether FILE (or a list's name) can be used and what\n"
+    "                  was mended, or list every problem, without the drill\n"
     "  --print-words   write the built-in list, one word a line\n"
     "  --help          this text\n"
     "  --version       the version\n"
@@ -162,7 +171,11 @@ RunEnding show_lists() {
     } else {
       auto read = read_list(std::get<std::string>(bytes), utf8proc_unicode(), read_kvtml, std::nullopt);
       if (const auto* refusal = std::get_if<WordListProblem>(&read)) {
-        list.read = word_file_refusal(found.path, *refusal);
+        // The listing gives each list one line: the first problem and how many more.
+        WordListProblem first{refusal->line, refusal->message, refusal->column};
+        if (const std::size_t more = refusal->further.size() + refusal->untold; more > 0)
+          first.message += " (and " + std::to_string(more) + " more)";
+        list.read = word_file_refusal(found.path, first);
       } else {
         list.read = std::move(std::get<ListReading>(read));
       }
@@ -172,6 +185,20 @@ RunEnding show_lists() {
   std::string where;
   for (const ListFolder& folder : folders) where += (where.empty() ? "" : ", ") + folder.path;
   return {0, lists_listing(listed, where)};
+}
+
+// Whether a list can be used, and what was mended of it: status 2 with its
+// problems when not.
+RunEnding check_list(const std::string& file) {
+  auto loaded = load_named_list(file, std::nullopt);
+  if (const auto* refusal = std::get_if<std::string>(&loaded)) return RunEnding::refusal(2, *refusal);
+  const auto& words = std::get<LoadedWordFile>(loaded);
+  const std::size_t n = words.list.words.size();
+  std::string text = std::to_string(n) + (n == 1 ? " word" : " words") + " ready in " + shown_text(file);
+  if (!words.mended.empty()) text += " (mended: " + words.mended + ")";
+  text += "\n";
+  if (!words.left_out.empty()) text += shown_line(words.left_out + "\n");
+  return {0, text};
 }
 
 // One voice a line: its language (what --voice takes) and name.
@@ -208,6 +235,8 @@ std::optional<RunEnding> immediate_answer(const CommandLine& command) {
       return list_voices();
     case Action::lists:
       return show_lists();
+    case Action::check:
+      return check_list(*command.check_file);
   }
   return std::nullopt;
 }

@@ -15,8 +15,14 @@ namespace orthix {
 int finish_with(const RunEnding& ending) {
   if (ending.status != 0) {
     // A refusal may quote what came from outside; nothing of it reaches the
-    // terminal raw.
-    std::fputs(shown_line(ending.text).c_str(), stderr);
+    // terminal raw; each of its lines is made safe alone.
+    std::string_view text = ending.text;
+    while (!text.empty()) {
+      const std::size_t end = text.find('\n');
+      const std::string_view line = text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
+      std::fputs(shown_line(line).c_str(), stderr);
+      text.remove_prefix(line.size());
+    }
     return ending.status;
   }
   const bool written = std::fwrite(ending.text.data(), 1, ending.text.size(), stdout) == ending.text.size();

@@ -48,10 +48,19 @@ std::variant<std::optional<OwnWordList>, RunEnding> choose_words(const CommandLi
                                                                  const Notice& notice, const Notice& after_drill) {
   if (command.review) return due_words(read_history, today, notice);
   if (!command.words_file) return std::optional<OwnWordList>{};
+  auto loaded = load_named_list(*command.words_file, command.language);
+  if (const auto* refusal = std::get_if<std::string>(&loaded)) return RunEnding::refusal(2, *refusal);
+  auto& words = std::get<LoadedWordFile>(loaded);
+  if (!words.left_out.empty()) after_drill(words.left_out);
+  return std::optional<OwnWordList>(std::move(words.list));
+}
+
+std::variant<LoadedWordFile, std::string> load_named_list(const std::string& file,
+                                                          const std::optional<std::string>& language) {
   WordFileOptions options;
-  options.language = command.language;
+  options.language = language;
   options.read_xml = read_kvtml;
-  std::string path = *command.words_file;
+  std::string path = file;
   // A name that is no file may be one of the machine's lists.
   std::error_code error;
   if (!std::filesystem::exists(path, error) && !error) {
@@ -61,11 +70,7 @@ std::variant<std::optional<OwnWordList>, RunEnding> choose_words(const CommandLi
       path = found->path;
     }
   }
-  auto loaded = load_word_file(path, utf8proc_unicode(), options);
-  if (const auto* refusal = std::get_if<std::string>(&loaded)) return RunEnding::refusal(2, *refusal);
-  auto& words = std::get<LoadedWordFile>(loaded);
-  if (!words.left_out.empty()) after_drill(words.left_out);
-  return std::optional<OwnWordList>(std::move(words.list));
+  return load_word_file(path, utf8proc_unicode(), options);
 }
 
 }  // namespace orthix

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/word_file.h"
 #include "record/word_source.h"
 #include "record/word_standing.h"
 #include "run/run_ending.h"
@@ -35,6 +36,11 @@ void print_notice(const std::string& line);
 // when the next words are). Words of the history that cannot be asked are
 // left out of a review, in one notice; the entries of a list left out in
 // one line for after the drill (`after_drill`).
+// The list of `file`, a path or one of the machine's lists by its short
+// name (fr/animals), read in `language`; or the refusal that names it.
+std::variant<LoadedWordFile, std::string> load_named_list(const std::string& file,
+                                                          const std::optional<std::string>& language);
+
 std::variant<std::optional<OwnWordList>, RunEnding> choose_words(
     const CommandLine& command, const HistoryReader& read_history, std::int64_t today,
     const Notice& notice = print_notice, const Notice& after_drill = print_notice);

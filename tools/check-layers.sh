@@ -72,6 +72,7 @@ declare -A library=(
   [zlib]='^zlib\.h$'
   [utf8proc]='^utf8proc\.h$'
   [expat]='^expat(_external)?\.h$'
+  [libunistring]='^uniname\.h$'
 )
 
 findings=0

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ make pkg-config libncurses-dev libasound2-dev libcups2-dev libsqlite3-dev
-  libespeak-ng-dev libsdl2-dev zlib1g-dev libutf8proc-dev libexpat1-dev)
+  libespeak-ng-dev libsdl2-dev zlib1g-dev libutf8proc-dev libexpat1-dev libunistring-dev)
 # locales: the character maps and locale sources the terminal tests build a
 # Latin-1 locale from with localedef, in a folder of their own. cups-daemon:
 # the tests start a private print server of their own. espeak-ng-data: the

@@ -14,6 +14,7 @@
 
 #include "console/utf8.h"
 #include "platform/shared_library.h"
+#include "platform/unicode/unistring_names.h"
 
 namespace orthix {
 namespace {
@@ -101,6 +102,19 @@ class Rules final : public UnicodeRules {
     return shown;
   }
 
+  PastedKind pasted_kind(char32_t c) const override {
+    switch (u_.category(static_cast<utf8proc_int32_t>(c))) {
+      case UTF8PROC_CATEGORY_ZS:
+        return PastedKind::blank;
+      case UTF8PROC_CATEGORY_CF:
+        return PastedKind::invisible;
+      case UTF8PROC_CATEGORY_PD:
+        return PastedKind::dash;
+      default:
+        return PastedKind::other;
+    }
+  }
+
  private:
   std::string mapped(std::string_view utf8, utf8proc_option_t options) const {
     utf8proc_uint8_t* out = nullptr;
@@ -151,6 +165,8 @@ const UnicodeRules* Utf8procUnicode::rules() const {
   }();
   return kRules;
 }
+
+const CharacterNames* Utf8procUnicode::names() const { return unistring_names(); }
 
 const UnicodeSource& utf8proc_unicode() {
   static const Utf8procUnicode kSource;

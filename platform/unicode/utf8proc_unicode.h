@@ -14,6 +14,8 @@ class Utf8procUnicode final : public UnicodeSource {
   // The rules, loaded once for the run; nullptr when the library is missing
   // or lacks an entry point.
   const UnicodeRules* rules() const override;
+  // Unicode's character names through libunistring (unistring_names.h).
+  const CharacterNames* names() const override;
 };
 
 // The one source a run uses.

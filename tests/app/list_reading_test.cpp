@@ -49,7 +49,7 @@ TEST(ListReading, LeavesOutTheEntriesTheDrillCannotAskAndKeepsEachWordsSentence)
                                   {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "Peace"},  // שלום, written right to left
                                   {"there", ""},
                                   {"ice  cream", "Cold"},
-                                  {"because,", "Why"},
+                                  {"because, why", "Why"},  // one entry: its comma is not cut
                                   {"'-'", "Nothing"},
                                   {"caf\xC3\xA9", "Coffee \"to go\""}});
   const auto read = read_list(file, utf8proc_unicode(), read_kvtml, std::nullopt);
@@ -90,6 +90,20 @@ TEST(ListReading, APlainFileKeepsItsRulesAndHasNoSentences) {
   const auto bad = read_list("cat\nhippopotamuses\n", utf8proc_unicode(), read_kvtml, std::nullopt);
   ASSERT_TRUE(std::holds_alternative<WordListProblem>(bad)) << "one bad line still refuses a plain file";
   EXPECT_EQ(std::get<WordListProblem>(bad), (WordListProblem{2, "\"hippopotamuses\" is longer than 13 characters"}));
+}
+
+TEST(ListReading, AKvtmlEntryIsMendedAsAPlainLineIsAndCounted) {
+  const auto read = read_list(kvtml({{"don\u2019t", "Do not."},
+                                     {"1. ice\u00A0cream", "Cold."},
+                                     {"sch\u200Bool,", ""},
+                                     {"\u200B", "Nothing left."}}),
+                              utf8proc_unicode(), read_kvtml, std::nullopt);
+  ASSERT_TRUE(std::holds_alternative<ListReading>(read)) << std::get<WordListProblem>(read).message;
+  const ListReading& r = std::get<ListReading>(read);
+  EXPECT_EQ(r.words, (std::vector<std::string>{"don't", "ice cream", "school"}));
+  EXPECT_EQ(r.sentences, (std::vector<std::string>{"Do not.", "Cold.", ""}));
+  EXPECT_EQ(r.mended, (MendingCounts{1, 1, 2, 0, 1, 1, 0}));
+  EXPECT_EQ(left_out_line(r, "week.kvtml"), "1 of 4 entries of week.kvtml was left out (with no letter)");
 }
 
 TEST(ListReading, AKvtmlProblemComesBackWithItsPlace) {

@@ -16,6 +16,7 @@
 #include "app/list_reading.h"
 #include "app/word_file.h"
 #include "platform/lists/kvtml_reader.h"
+#include "platform/unicode/utf8proc_unicode.h"
 #include "record/word_list_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (std::get<orthix::WordListProblem>(direct).message.empty()) {
     std::abort();
   }
-  const auto read = orthix::read_list(bytes, orthix::read_kvtml, language);
+  const auto read = orthix::read_list(bytes, orthix::utf8proc_unicode(), orthix::read_kvtml, language);
   if (const auto* r = std::get_if<orthix::ListReading>(&read)) {
     if (r->words.size() != r->sentences.size()) std::abort();
     if (r->words.size() + r->left_out_count() != r->entries) std::abort();

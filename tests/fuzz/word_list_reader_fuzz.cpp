@@ -2,13 +2,15 @@
 // Copyright 2026 The ORTHIX developers, released under the GNU General Public License v3 or later
 // The word file reader on any bytes, with any file name: it never crashes,
 // what it accepts keeps its promises (1 to 13 characters of the allowed
-// kinds, no blank at either end, never two in a row, at most 10,000 entries;
-// a character beyond the code page a composed letter of an alphabet with its
-// marks, its folding folded again the same; a sentence for each, UTF-8 of at
-// most 200 characters without a control character or a blank at either end),
-// and a refusal, the file's name in it, is one line that no terminal acts on.
-// The bytes before the first NUL are the file's name (a
-// name holds no NUL); without one the name is "words.txt".
+// kinds: code-page-437 codes, or letters beyond the code page held for the
+// run, each a composed letter of an alphabet with its marks, its folding
+// folded again the same; no blank at either end, never two in a row, at most
+// 10,000 entries; a sentence for each, UTF-8 of at most 200 characters without
+// a control character or a blank at either end), and a refusal, the file's
+// name in it, is lines that no terminal acts on: one, or one for the count,
+// one for each problem told (at most 20) and one for the rest. The bytes
+// before the first NUL are the file's name (a name holds no NUL); without one
+// the name is "words.txt".
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -125,9 +127,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const auto& problem = std::get<orthix::WordListProblem>(read);
   if (problem.message.empty()) std::abort();
+  if (problem.further.size() >= orthix::kMostProblemsTold) std::abort();
+  // One problem a line, the lines in order.
+  std::size_t before = problem.line;
+  for (const orthix::LineProblem& further : problem.further) {
+    if (further.message.empty() || further.line <= before) std::abort();
+    before = further.line;
+  }
   // The name and the entry each shortened to a line's share, the rest the
-  // program's own words.
+  // program's own words; a line for each problem told and one for the rest.
   const std::string refusal = orthix::word_file_refusal(name, problem);
-  if (check_printable(refusal) > 2 * orthix::kLongestShownText + 120) std::abort();
+  std::string_view lines = refusal;
+  std::size_t count = 0;
+  while (!lines.empty()) {
+    const std::size_t end = lines.find('\n');
+    if (check_printable(lines.substr(0, end)) > 2 * orthix::kLongestShownText + 120) std::abort();
+    ++count;
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+  }
+  const bool several = !problem.further.empty() || problem.untold > 0;
+  if (count != (several ? 2 + problem.further.size() + (problem.untold > 0 ? 1 : 0) : 1)) std::abort();
   return 0;
 }

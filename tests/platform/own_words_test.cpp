@@ -64,12 +64,14 @@ TEST(OwnWords, TheDrillFlashesAWordOfTheFile) {
 }
 
 TEST(OwnWords, ABadFileIsRefusedInOneLineBeforeTheTerminalIsTouched) {
-  const WordFile file("cat\nna\xC3\xAFve,\n");
+  const WordFile file("cat\nna\xC3\xAFve!\n");
   QuietDevices devices;
   PtyTerminal t(with_words(devices, file.path()));
   EXPECT_EQ(t.wait_exit(), 2);
   t.drain_for(0.2);
-  EXPECT_EQ(t.transcript(), "orthix: " + file.path() + ":2: \"na\xC3\xAFve,\" contains a comma\r\n");
+  EXPECT_EQ(t.transcript(),
+            "orthix: " + file.path() +
+                ":2: \"na\xC3\xAFve!\" contains \"!\", which is not a letter, apostrophe, hyphen or blank\r\n");
   EXPECT_FALSE(t.alternate_screen());
   termios modes{};
   ASSERT_EQ(tcgetattr(t.master_fd(), &modes), 0);

@@ -66,21 +66,23 @@ struct Refused {
 
 TEST(WordListReader, RefusesABadEntryWithItsLineAndWhatIsWrong) {
   const Refused cases[] = {
-      {"comma, counted lines", "cat\n# c\n\nnaïve,\n", {4, "\"naïve,\" contains a comma"}},
+      {"counted lines",
+       "cat\n# c\n\nnaïve!\n",
+       {4, "\"naïve!\" contains \"!\", which is not a letter, apostrophe, hyphen or blank"}},
       {"double quote", "say \"hi\"\n", {1, "\"say \"hi\"\" contains a double quote"}},
       {"not a letter", "r2d2\n", {1, "\"r2d2\" contains \"2\", which is not a letter, apostrophe, hyphen or blank"}},
       {"a code-page symbol",
        "½ cup\n",
-       {1, "\"½ cup\" contains \"½\", which is not a letter, apostrophe, hyphen or blank"}},
+       {1,
+        "\"½ cup\" contains \"½\" (U+00BD VULGAR FRACTION ONE HALF), which is not a letter, apostrophe, hyphen or "
+        "blank"}},
       {"two blanks", "ice  cream\n", {1, "\"ice  cream\" has two blanks in a row"}},
       {"hyphens only", "cat\n---\n", {2, "\"---\" has no letter"}},
       {"apostrophes only", "''\n", {1, "\"''\" has no letter"}},
       {"hyphen and apostrophe between blanks", "- ' -\n", {1, "\"- ' -\" has no letter"}},
       {"longer than 13", "cat\nabcdefghijklmn\n", {2, "\"abcdefghijklmn\" is longer than 13 characters"}},
       {"not UTF-8", "caf\xE9\n", {1, "\"caf\\xE9\" is not UTF-8 text"}},
-      {"escape sequence never echoed",
-       "\x1B[2Jx\n",
-       {1, "\"\\x1B[2Jx\" contains \"\\x1B\", which is not a letter, apostrophe, hyphen or blank"}},
+      {"escape sequence never echoed", "\x1B[2Jx\n", {1, "\"\\x1B[2Jx\" holds U+001B, a control character"}},
       {"empty file", "", {0, "no words in the list"}},
       {"comments only", "# nothing yet\n\n  \r\n", {0, "no words in the list"}},
   };
@@ -145,16 +147,14 @@ TEST(WordListReader, RefusesWhatTheDrillCannotShowNamingTheLineAndTheCharacter) 
       {"mark after a blank",
        "ice \u0301cream\n",
        {1, "\"\u25CC\u0301\" is a combining mark without a letter, which the drill cannot show"}},
-      {"control character beyond ASCII",
-       "ca\u0085t\n",
-       {1, "\"\\xC2\\x85\" is a control character, which the drill cannot show"}},
-      {"joiner inside a word", "ca\u200Dt\n", {1, "\"\u200D\" is a control character, which the drill cannot show"}},
+      {"control character beyond ASCII", "ca\u0085t\n", {1, "\"ca\\xC2\\x85t\" holds U+0085, a control character"}},
+      {"line separator inside a word", "ca\u2028t\n", {1, "\"ca\\xE2\\x80\\xA8t\" holds U+2028 LINE SEPARATOR"}},
       {"longer than 13 as the learner sees it",
        "schizophre\u0301nias\n",
        {1, "\"schizophre\u0301nias\" is longer than 13 characters"}},
       {"a symbol beyond the code page",
        "\u2603man\n",
-       {1, "\"\u2603man\" contains \"\u2603\", which is not a letter, apostrophe, hyphen or blank"}},
+       {1, "\"\u2603man\" contains \"\u2603\" (U+2603 SNOWMAN), which is not a letter, apostrophe, hyphen or blank"}},
   };
   for (const Refused& c : cases) {
     const auto read = read_word_list(c.file, utf8proc_unicode());
@@ -220,9 +220,13 @@ struct NoUnicode final : UnicodeSource {
 TEST(WordListReader, WithoutTheUnicodeLibraryRefusesWhatTheCodePageLacksAndReadsTheRest) {
   const NoUnicode none;
   EXPECT_EQ(std::get<WordListProblem>(read_word_list("cat\nŁódź\n", none)),
-            (WordListProblem{2, "\"Łódź\" contains \"Ł\", which code page 437 lacks"}));
+            (WordListProblem{2,
+                             "\"Łódź\" contains \"Ł\" (U+0141), which the drill can read "
+                             "only with the utf8proc library installed"}));
   EXPECT_EQ(std::get<WordListProblem>(read_word_list("cafe\u0301\n", none)),
-            (WordListProblem{1, "\"cafe\u0301\" contains \"\u0301\", which code page 437 lacks"}));
+            (WordListProblem{1,
+                             "\"cafe\u0301\" contains \"\u0301\" (U+0301), which the drill can read only "
+                             "with the utf8proc library installed"}));
   const auto read = read_word_list("caf\u00E9\n", none);
   ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read));
   EXPECT_EQ(std::get<std::vector<std::string>>(read), std::vector<std::string>{"caf\x82"});
@@ -266,7 +270,9 @@ TEST(WordListReader, TakesTheSentenceAfterTheFirstTabAsWritten) {
 
 TEST(WordListReader, RefusesABadSentenceOrAnEntryBeforeItsTabWithItsLine) {
   const Refused cases[] = {
-      {"the word's own rules", "cat\ntheir,\tThey hung up their coats.\n", {2, "\"their,\" contains a comma"}},
+      {"the word's own rules",
+       "cat\nthe1r\tThey hung up their coats.\n",
+       {2, "\"the1r\" contains \"1\", which is not a letter, apostrophe, hyphen or blank"}},
       {"a word too long before a sentence",
        "abcdefghijklmn\tA long one.\n",
        {1, "\"abcdefghijklmn\" is longer than 13 characters"}},
@@ -287,6 +293,59 @@ TEST(WordListReader, RefusesABadSentenceOrAnEntryBeforeItsTabWithItsLine) {
     ASSERT_TRUE(std::holds_alternative<WordListProblem>(read)) << c.label;
     EXPECT_EQ(std::get<WordListProblem>(read), c.problem) << c.label << ": " << std::get<WordListProblem>(read).message;
   }
+}
+
+// A list as a word processor gives it, pasted into a text file.
+const std::string kPastedList =
+    "\xEF\xBB\xBF"
+    "because,\r\n"
+    "don\u2019t\r\n"
+    "ice\u00A0cream\r\n"
+    "sch\u200Bool\r\n"
+    "1. friend\r\n"
+    "e\u0301te\u0301\r\n"
+    "well\u2013known\r\n"
+    "apple, pear; plum\tThree fruits.\r\n";
+
+TEST(WordListReader, ReadsAPastedListInOneRunWithEveryEntryAsMeant) {
+  std::vector<std::string> sentences;
+  MendingCounts mended{};
+  const auto read = read_word_list(kPastedList, utf8proc_unicode(), &sentences, &mended);
+  ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read)) << std::get<WordListProblem>(read).message;
+  EXPECT_EQ(std::get<std::vector<std::string>>(read),
+            (std::vector<std::string>{"because", "don't", "ice cream", "school", "friend", "\x82t\x82", "well-known",
+                                      "apple", "pear", "plum"}));
+  EXPECT_EQ(sentences,
+            (std::vector<std::string>{"", "", "", "", "", "", "", "Three fruits.", "Three fruits.", "Three fruits."}));
+  EXPECT_EQ(mended, (MendingCounts{1, 1, 1, 1, 1, 1, 1}));
+}
+
+TEST(WordListReader, TellsEveryBadLineInOneRunTheFirstTwentyAndHowManyMore) {
+  // A line of several entries gives its first problem only.
+  const auto three = read_word_list("cat\nr2d2; c3po\ndog\nice\u2028cream\n\u2603man\nfish\n", utf8proc_unicode());
+  ASSERT_TRUE(std::holds_alternative<WordListProblem>(three));
+  const WordListProblem& problem = std::get<WordListProblem>(three);
+  EXPECT_EQ(problem.line, 2u);
+  EXPECT_EQ(problem.message, "\"r2d2\" contains \"2\", which is not a letter, apostrophe, hyphen or blank");
+  EXPECT_EQ(problem.further,
+            (std::vector<LineProblem>{
+                {4, "\"ice\\xE2\\x80\\xA8cream\" holds U+2028 LINE SEPARATOR"},
+                {5,
+                 "\"\u2603man\" contains \"\u2603\" (U+2603 SNOWMAN), which is not a letter, apostrophe, hyphen or "
+                 "blank"}}));
+  EXPECT_EQ(problem.untold, 0u);
+
+  std::string many = "cat\n";
+  for (int i = 0; i < 25; ++i) many += "x" + std::to_string(i) + "\n";
+  const auto read = read_word_list(many, utf8proc_unicode());
+  ASSERT_TRUE(std::holds_alternative<WordListProblem>(read));
+  const WordListProblem& all = std::get<WordListProblem>(read);
+  ASSERT_EQ(all.further.size(), kMostProblemsTold - 1);
+  EXPECT_EQ(all.line, 2u);
+  EXPECT_EQ(all.further.back(), (LineProblem{21,
+                                             "\"x19\" contains \"1\", which is not a letter, apostrophe, hyphen "
+                                             "or blank"}));
+  EXPECT_EQ(all.untold, 5u);
 }
 
 }  // namespace
