@@ -15,6 +15,7 @@
 
 #include "app/list_reading.h"
 #include "app/word_file.h"
+#include "console/text_units.h"
 #include "platform/lists/kvtml_reader.h"
 #include "platform/unicode/utf8proc_unicode.h"
 #include "record/word_list_reader.h"
@@ -42,12 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r->words.size() != r->sentences.size()) std::abort();
     if (r->words.size() + r->left_out_count() != r->entries) std::abort();
     for (const std::string& w : r->words) {
-      if (w.empty() || w.size() > orthix::kLongestEntry || w.front() == ' ' || w.back() == ' ') std::abort();
+      // A letter beyond the code page is one character of the run's own.
+      const std::u16string units = orthix::text_units(w);
+      if (units.empty() || units.size() > orthix::kLongestEntry || units.front() == u' ' || units.back() == u' ')
+        std::abort();
     }
     if (orthix::left_out_line(*r, "a.kvtml").find('\n') != std::string::npos) std::abort();
     return 0;
   }
   const std::string refusal = orthix::word_file_refusal("a.kvtml", std::get<orthix::WordListProblem>(read));
-  if (refusal.find('\n') != std::string::npos) std::abort();
+  // A plain file's refusal may tell several problems, a line each; no line
+  // holds anything a terminal acts on.
+  for (const char c : refusal) {
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F) std::abort();
+  }
   return 0;
 }
