@@ -97,14 +97,21 @@ std::optional<std::string_view> convert_character(char32_t c, std::string& text)
   return std::nullopt;
 }
 
-// What is wrong with an entry of code-page-437 characters, if anything; its
-// code-page-437 text goes to `text`.
-std::optional<EntryRefusal> convert_entry(std::string_view entry, const UnicodeSource& unicode, std::string& text) {
-  const std::string shown = quoted(entry);
+// A comma or a double quote cannot be typed as one answer: the line entry
+// ends its item at a comma and takes a double quote as the start of one.
+std::optional<EntryRefusal> untypeable_punctuation(std::string_view entry, const std::string& shown) {
   if (entry.find(',') != std::string_view::npos)
     return EntryRefusal{EntryFault::character, shown + " contains a comma"};
   if (entry.find('"') != std::string_view::npos)
     return EntryRefusal{EntryFault::character, shown + " contains a double quote"};
+  return std::nullopt;
+}
+
+// What is wrong with an entry of code-page-437 characters, if anything; its
+// code-page-437 text goes to `text`.
+std::optional<EntryRefusal> convert_entry(std::string_view entry, const UnicodeSource& unicode, std::string& text) {
+  const std::string shown = quoted(entry);
+  if (auto refusal = untypeable_punctuation(entry, shown)) return refusal;
   text.clear();
   std::size_t i = 0;
   while (i < entry.size()) {
@@ -256,10 +263,7 @@ std::optional<EntryRefusal> convert_seen_character(std::string_view shown_entry,
 std::optional<EntryRefusal> convert_beyond_code_page(std::string_view entry, const UnicodeRules& rules,
                                                      const UnicodeSource& unicode, std::string& text) {
   const std::string shown = quoted(entry);
-  if (entry.find(',') != std::string_view::npos)
-    return EntryRefusal{EntryFault::character, shown + " contains a comma"};
-  if (entry.find('"') != std::string_view::npos)
-    return EntryRefusal{EntryFault::character, shown + " contains a double quote"};
+  if (auto refusal = untypeable_punctuation(entry, shown)) return refusal;
   text.clear();
   const std::vector<std::string> characters = rules.characters(rules.composed(entry));
   for (const std::string& character : characters)
