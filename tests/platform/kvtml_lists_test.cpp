@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "record/content_hash.h"
+#include "tests/platform/support/command_output.h"
 #include "tests/platform/support/history_drill.h"
 #include "tests/platform/support/one_word_session.h"
 #include "tests/platform/support/pty_terminal.h"
@@ -133,26 +134,12 @@ TEST(KvtmlLists, AMalformedListIsRefusedWithItsLineAndColumnBeforeTheTerminal) {
   EXPECT_NE(modes.c_lflag & ICANON, 0u);
 }
 
-struct Ran {
-  int status = -1;
-  std::string output;
-};
-
 // The built program without a terminal or a display, with `data_dirs` as
 // the shared data folders and no list of the user's own: a list that loads
 // ends at the missing terminal (status 1).
-Ran run_without_terminal(const std::string& data_dirs, const std::string& arguments) {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=/nonexistent XDG_DATA_DIRS='" +
-                              data_dirs + "' " + ORTHIX_BINARY + " " + arguments + " </dev/null 2>&1";
-  Ran ran;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return ran;
-  char block[4096];
-  std::size_t n = 0;
-  while ((n = fread(block, 1, sizeof block, pipe)) > 0) ran.output.append(block, n);
-  const int status = pclose(pipe);
-  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return ran;
+CommandOutput run_without_terminal(const std::string& data_dirs, const std::string& arguments) {
+  return run_command("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=/nonexistent XDG_DATA_DIRS='" + data_dirs + "' " +
+                     ORTHIX_BINARY + " " + arguments + " </dev/null 2>&1");
 }
 
 // The files of the installed package, from dpkg itself.
@@ -208,7 +195,7 @@ std::map<std::string, Listed> read_listing(const std::string& text) {
 TEST(DebianLists, ListsShowsEveryFileOfThePackageAndEachListLoadsAsItSays) {
   const std::set<std::string> files = package_lists();
   ASSERT_FALSE(files.empty()) << "kdeedu-kvtml-data is not installed (tools/install-deps.sh --test)";
-  const Ran listing = run_without_terminal("/usr/share", "--lists");
+  const CommandOutput listing = run_without_terminal("/usr/share", "--lists");
   ASSERT_EQ(listing.status, 0) << listing.output;
   const std::map<std::string, Listed> listed = read_listing(listing.output);
   EXPECT_EQ(listed.size(), files.size());
@@ -221,7 +208,7 @@ TEST(DebianLists, ListsShowsEveryFileOfThePackageAndEachListLoadsAsItSays) {
     if (!l.readable) continue;  // the malformed one, below
     EXPECT_EQ(std::pair(l.entries, l.inactive), entries_in(file)) << name;
     for (const std::string& asked : std::vector<std::string>{name, file}) {
-      const Ran ran = run_without_terminal("/usr/share", "--words '" + asked + "'");
+      const CommandOutput ran = run_without_terminal("/usr/share", "--words '" + asked + "'");
       if (l.to_ask == 0) {
         EXPECT_EQ(ran.status, 2) << asked << ": " << ran.output;
         const std::string why = l.entries == 0 ? "no words in the list (its " + std::to_string(l.inactive) +
@@ -251,11 +238,11 @@ TEST(DebianLists, TheMalformedListIsRefusedWithItsLineAndColumn) {
   const std::string file = (kDebianLists / "sv/animals.kvtml").string();
   ASSERT_TRUE(fs::exists(file)) << "kdeedu-kvtml-data is not installed (tools/install-deps.sh --test)";
   for (const std::string& asked : std::vector<std::string>{"sv/animals", file}) {
-    const Ran ran = run_without_terminal("/usr/share", "--words " + asked);
+    const CommandOutput ran = run_without_terminal("/usr/share", "--words " + asked);
     EXPECT_EQ(ran.status, 2);
     EXPECT_EQ(ran.output, "orthix: " + file + ":112:16: not well-formed (invalid token)\n");
   }
-  const Ran listing = run_without_terminal("/usr/share", "--lists");
+  const CommandOutput listing = run_without_terminal("/usr/share", "--lists");
   EXPECT_NE(listing.output.find("sv/animals              cannot be read: " + file + ":112:16: not well-formed"),
             std::string::npos);
 }
@@ -269,7 +256,7 @@ TEST(DebianLists, ACopyOfAFewLoadsFromTheTestsOwnFolder) {
     fs::create_directories((lists.kvtml() / name).parent_path());
     fs::copy_file(from, lists.kvtml() / (name + ".kvtml"));
   }
-  const Ran listing = run_without_terminal(lists.shared(), "--lists");
+  const CommandOutput listing = run_without_terminal(lists.shared(), "--lists");
   const std::map<std::string, Listed> listed = read_listing(listing.output);
   ASSERT_EQ(listed.size(), names.size()) << listing.output;
   EXPECT_NE(listing.output.find("nb/easy                 -                             nb "), std::string::npos)

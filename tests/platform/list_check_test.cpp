@@ -5,8 +5,6 @@
 // an en dash, a line of several entries) ready with what was mended, by path
 // and by a list's short name; a file with three bad lines refused with all
 // three, status 2; no drill started either way (there is no terminal).
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/platform/support/command_output.h"
 #include "tests/support/list_environment.h"
 
 namespace orthix::testing {
@@ -31,14 +30,8 @@ Checked run_check(const ListEnvironment& lists, const std::string& arguments) {
   const std::string errors = lists.home() + "/errors.txt";
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(ORTHIX_BINARY) + " " + arguments +
                               " </dev/null 2>'" + errors + "'";
-  Checked ran;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return ran;
-  char block[4096];
-  std::size_t n = 0;
-  while ((n = fread(block, 1, sizeof block, pipe)) > 0) ran.output.append(block, n);
-  const int status = pclose(pipe);
-  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const CommandOutput run = run_command(command);
+  Checked ran{run.status, run.output, ""};
   std::ifstream in(errors, std::ios::binary);
   ran.errors.assign(std::istreambuf_iterator<char>(in), {});
   return ran;
